@@ -4,3 +4,4 @@
 
 #include "HAL/Platform.h"
 #include "Misc/AssertionMacros.h"
+#include "Misc/CoreMiscDefines.h"
