@@ -1,0 +1,65 @@
+#include "Math/Vector.h"
+
+#include "Math/Quat.h"
+#include "Math/Rotator.h"
+
+FVector FVector::GetSafeNormal(float Tolerance) const
+{
+    const float SquareSum = SizeSquared();
+    if (SquareSum == 1.0f)
+    {
+        return *this;
+    }
+    if (SquareSum < Tolerance)
+    {
+        return ZeroVector;
+    }
+    return *this * FMath::InvSqrt(SquareSum);
+}
+
+FVector FVector::GetSafeNormal2D(float Tolerance) const
+{
+    return FVector(X, Y, 0.0f).GetSafeNormal(Tolerance);
+}
+
+bool FVector::Normalize(float Tolerance)
+{
+    const float SquareSum = SizeSquared();
+    if (SquareSum <= Tolerance)
+    {
+        return false;
+    }
+    *this *= FMath::InvSqrt(SquareSum);
+    return true;
+}
+
+FVector FVector::GetClampedToMaxSize(float MaxSize) const
+{
+    if (MaxSize < KINDA_SMALL_NUMBER)
+    {
+        return ZeroVector;
+    }
+    const float VSq = SizeSquared();
+    if (VSq > FMath::Square(MaxSize))
+    {
+        return *this * (MaxSize * FMath::InvSqrt(VSq));
+    }
+    return *this;
+}
+
+FRotator FVector::Rotation() const
+{
+    return ToOrientationRotator();
+}
+
+FRotator FVector::ToOrientationRotator() const
+{
+    const float Yaw = FMath::RadiansToDegrees(FMath::Atan2(Y, X));
+    const float Pitch = FMath::RadiansToDegrees(FMath::Atan2(Z, Size2D()));
+    return FRotator(Pitch, Yaw, 0.0f);
+}
+
+FQuat FVector::ToOrientationQuat() const
+{
+    return ToOrientationRotator().Quaternion();
+}
