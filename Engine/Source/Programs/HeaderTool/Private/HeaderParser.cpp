@@ -1054,13 +1054,13 @@ FPropertyDecl FHeaderParser::ParseProperty(const FToken& Macro, EAccess Access)
     }
     MatchIdentifier("mutable");
     Property.Type = ParseType("for the UPROPERTY");
-    if (Property.Type.Name == "void" && Property.Type.PointerDepth == 0)
-    {
-        Fail(Property.Type.Line, "a UPROPERTY cannot have type void");
-    }
     if (Peek().IsSymbol("(") || (Peek().Kind == ETokenKind::Identifier && Peek(1).IsSymbol("(")))
     {
         Fail(Peek().Line, "UPROPERTY must be followed by a member declaration, not a function (use UFUNCTION)");
+    }
+    if (Property.Type.Name == "void" && Property.Type.PointerDepth == 0)
+    {
+        Fail(Property.Type.Line, "a UPROPERTY cannot have type void");
     }
     const FToken& NameToken = ExpectIdentifier("a property name after its type");
     Property.CppName = NameToken.Text;
@@ -1227,6 +1227,7 @@ FFunctionDecl FHeaderParser::ParseFunction(const FToken& Macro, const FClassDecl
     Check(NetKinds == 0 && Function.HasValidation(), "WithValidation needs Server, Client or NetMulticast");
     Check(NetKinds == 1 && (Function.bHasReturnValue || bHasOutputs), "a remote call cannot return values");
     Check(NetKinds == 1 && Function.IsBlueprintEvent(), "a remote call cannot also be a Blueprint event");
+    Check(NetKinds == 1 && Class.Kind == EClassKind::NativeInterface, "interfaces cannot declare remote calls");
     Check(Function.bStatic && (NetKinds == 1 || Function.IsBlueprintEvent() || Function.IsExec()),
         "events, remote calls and exec commands cannot be static");
     Check((NetKinds == 1 || Function.IsBlueprintEvent()) && Class.Kind != EClassKind::NativeInterface
@@ -1382,18 +1383,21 @@ void FHeaderParser::NoteSkippedMember(FClassDecl& Class, std::size_t Begin, std:
         Class.DeclaredFunctionNames.push_back(NameToken.Text);
         return;
     }
-    // A constructor: "()" or "(const FObjectInitializer& [Name])".
+    // A constructor: "()", or one whose first parameter is "const [class] FObjectInitializer&".
     std::vector<std::string> Parameters;
     for (std::size_t Index = Open + 1; Index < End && !Header.Tokens[Index].IsSymbol(")"); ++Index)
     {
-        Parameters.push_back(Header.Tokens[Index].Text);
+        if (!Header.Tokens[Index].IsIdentifier("class"))
+        {
+            Parameters.push_back(Header.Tokens[Index].Text);
+        }
     }
     if (Parameters.empty() || (Parameters.size() == 1 && Parameters[0] == "void"))
     {
         Class.Constructors.bDeclaresDefault = true;
     }
     else if (Parameters.size() >= 3 && Parameters[0] == "const" && Parameters[1] == "FObjectInitializer"
-        && Parameters[2] == "&" && Parameters.size() <= 4)
+        && Parameters[2] == "&")
     {
         Class.Constructors.bDeclaresObjectInitializer = true;
     }

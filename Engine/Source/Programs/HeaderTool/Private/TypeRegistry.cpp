@@ -6,9 +6,10 @@
 
 namespace
 {
-    // Classes of the object model that are written by hand rather than declared with UCLASS.
+    // Types of the object model that are registered by hand rather than declared for the header tool.
     constexpr const char* IntrinsicClasses[] = {"UObject", "UField", "UStruct", "UClass", "UScriptStruct",
         "UFunction", "UEnum", "UPackage", "UInterface", "UProperty"};
+    constexpr const char* IntrinsicStructs[] = {"FTransform"};
 
     const char* KindKeyword(EKnownTypeKind Kind)
     {
@@ -51,6 +52,14 @@ FTypeRegistry::FTypeRegistry()
     {
         FKnownType Type;
         Type.Kind = EKnownTypeKind::Class;
+        Type.Name = Name;
+        Type.bIntrinsic = true;
+        Add(std::move(Type));
+    }
+    for (const char* Name : IntrinsicStructs)
+    {
+        FKnownType Type;
+        Type.Kind = EKnownTypeKind::Struct;
         Type.Name = Name;
         Type.bIntrinsic = true;
         Add(std::move(Type));

@@ -35,7 +35,7 @@ struct FKnownType
 class FTypeRegistry
 {
 public:
-    // The object classes that the object model registers by hand.
+    // Starts with the types that the object model registers by hand.
     FTypeRegistry();
 
     // Throws FHeaderToolError for a type declared a second time (here or in a manifest).

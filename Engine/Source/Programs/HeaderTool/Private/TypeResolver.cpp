@@ -48,10 +48,23 @@ namespace
         return IsContainer(Type.Kind) && std::any_of(Type.Inner.begin(), Type.Inner.end(), IsObjectReference);
     }
 
-    // Whether a byte is enough for an enum's values as the engine stores them in a byte property.
-    bool IsByteSized(const std::string& UnderlyingType)
+    bool IsIntegerOrBool(EPropertyKind Kind)
     {
-        return UnderlyingType == "uint8";
+        switch (Kind)
+        {
+        case EPropertyKind::Bool:
+        case EPropertyKind::Int8:
+        case EPropertyKind::Int16:
+        case EPropertyKind::Int:
+        case EPropertyKind::Int64:
+        case EPropertyKind::Byte:
+        case EPropertyKind::UInt16:
+        case EPropertyKind::UInt32:
+        case EPropertyKind::UInt64:
+            return true;
+        default:
+            return false;
+        }
     }
 }
 
@@ -85,10 +98,12 @@ void FTypeResolver::ResolveHeader(FHeaderFile& Header) const
     }
     for (const FEnumDecl& Enum : Header.Enums)
     {
-        if (Enum.Form == EEnumForm::EnumClass && !Enum.UnderlyingType.empty() && !IsByteSized(Enum.UnderlyingType))
+        const auto Kind = GetValueKinds().find(Enum.UnderlyingType);
+        if (!Enum.UnderlyingType.empty()
+            && (Kind == GetValueKinds().end() || !IsIntegerOrBool(Kind->second) || Kind->second == EPropertyKind::Bool))
         {
-            throw FHeaderToolError(Header.Path, Enum.Line, "reflected enum class '" + Enum.Name
-                + "' must have the underlying type uint8");
+            throw FHeaderToolError(Header.Path, Enum.Line, "the underlying type of enum '" + Enum.Name
+                + "' must be a sized integer such as uint8");
         }
     }
 }
@@ -139,17 +154,17 @@ void FTypeResolver::ResolveProperty(const std::string& File, const FClassDecl& O
     {
         throw FHeaderToolError(File, Property.Line, "property '" + Property.CppName + "': " + Message);
     };
-    if (Property.Type.bConst || Property.Type.bReference)
+    if ((Property.Type.bConst && Property.Type.PointerDepth == 0) || Property.Type.bReference)
     {
         Fail("reflected members cannot be const or references");
     }
     if (Property.IsBitfield())
     {
-        const std::string& Name = Property.Type.Name;
-        if (Property.Type.PointerDepth != 0 || !Property.Type.TemplateArgs.empty()
-            || (Name != "uint8" && Name != "uint16" && Name != "uint32" && Name != "bool"))
+        const auto Kind = GetValueKinds().find(Property.Type.Name);
+        if (Property.Type.PointerDepth != 0 || !Property.Type.TemplateArgs.empty() || Kind == GetValueKinds().end()
+            || !IsIntegerOrBool(Kind->second))
         {
-            Fail("bit fields must be uint8, uint16, uint32 or bool");
+            Fail("bit fields must have an integer type (e.g. uint8)");
         }
         Property.Resolved.Kind = EPropertyKind::Bool;
         Property.Resolved.CppType = "bool";
@@ -335,10 +350,6 @@ FPropertyType FTypeResolver::Resolve(const std::string& File, const FTypeRef& Ty
         {
             Fail("use TEnumAsByte<" + std::string(Known->EnumForm == EEnumForm::Namespaced ? Outer + "::Type" : Outer)
                 + "> for an enum that is not an enum class");
-        }
-        if (!IsByteSized(Known->EnumUnderlyingType))
-        {
-            Fail("a reflected enum class needs the underlying type uint8");
         }
         Result.Kind = EPropertyKind::Enum;
         Result.EnumUnderlyingType = Known->EnumUnderlyingType;

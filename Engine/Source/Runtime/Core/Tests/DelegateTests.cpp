@@ -282,7 +282,8 @@ TEST(Delegate, SharedPointerBindingKeepsTheObjectAliveDuringTheCall)
     FSharedAdder* Object = nullptr;
     FTestTransform Delegate;
     {
-        const TSharedRef<FSharedAdder> Owner = MakeShared<FSharedAdder>(2);
+        // Its own allocation (not MakeShared's shared block), so that a use after destruction is a use after free.
+        const TSharedPtr<FSharedAdder> Owner = MakeShareable(new FSharedAdder(2));
         Object = Owner.Get();
         Delegate.BindSP(Owner, &FSharedAdder::ReleaseAndAdd);
         Object->ReferenceToRelease = Owner;

@@ -136,7 +136,8 @@ TEST(NameConstruction, EveryTextSourceMakesTheSameName)
 
 TEST(NameOrder, LexicalOrderIgnoresCase)
 {
-    std::vector<FName> Names = {FName(TEXT("charlie")), FName(TEXT("Alpha")), FName(TEXT("bravo")), FName(TEXT("ALPHA2"))};
+    std::vector<FName> Names = {
+        FName(TEXT("charlie")), FName(TEXT("Alpha")), FName(TEXT("bravo")), FName(TEXT("ALPHA2"))};
     std::sort(Names.begin(), Names.end(), [](const FName& A, const FName& B) { return A.LexicalLess(B); });
     std::vector<std::string> Sorted;
     for (const FName& Name : Names)

@@ -1,9 +1,11 @@
+#include "Containers/String.h"
 #include "Math/Matrix.h"
 #include "Math/Quat.h"
 #include "Math/RotationMatrix.h"
 #include "Math/Rotator.h"
 #include "Math/Vector.h"
 #include "MathTestHelpers.h"
+#include "StringTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +203,49 @@ TEST(Rotator, MakeFromXZKeepsZAsCloseAsItCan)
                     .Equals(FRotationMatrix::MakeFromX(FVector(1, 1, 0))));
 }
 
+TEST(Rotator, ToStringWritesSixDecimals)
+{
+    EXPECT_EQ(U8(FRotator(0, 90, 0).ToString()), "P=0.000000 Y=90.000000 R=0.000000");
+    EXPECT_EQ(U8(FRotator(-12.5f, 0, -0.0f).ToString()), "P=-12.500000 Y=0.000000 R=-0.000000");
+}
+
+TEST(Rotator, InitFromStringReadsLabelsInOrder)
+{
+    struct FCase
+    {
+        const TCHAR* Text;
+        FRotator Expected;
+        bool bAllRead;
+    };
+    const FCase Cases[] = {
+        {TEXT("P=0.000000 Y=90.000000 R=0.000000"), FRotator(0, 90, 0), true},
+        {TEXT("p=-45 y=10.5 r=180"), FRotator(-45, 10.5f, 180), true},
+        {TEXT("P=10 R=30"), FRotator(10, 0, 0), false},
+        {TEXT("Y=20 R=30"), FRotator(0, 0, 0), false},
+        {TEXT("P=1 Y=2"), FRotator(1, 2, 0), false},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(U8(Case.Text));
+        FRotator R(9, 9, 9);
+        EXPECT_EQ(R.InitFromString(FString(Case.Text)), Case.bAllRead);
+        EXPECT_EQ(R, Case.Expected);
+    }
+}
+
+TEST(Rotator, TextOfAReadBackRotationReadsToTheSameOrientation)
+{
+    for (const FRotator& R : RoundTripRotators)
+    {
+        SCOPED_TRACE(testing::PrintToString(R));
+        const FRotator Stored = R.Quaternion().Rotator();
+        FRotator Read;
+        ASSERT_TRUE(Read.InitFromString(Stored.ToString()));
+        EXPECT_TRUE(NearlyEqual(Read, Stored, 1e-5f));
+        EXPECT_TRUE(SameOrientation(Read, R, 1e-5f));
+    }
+}
+
 TEST(Quat, RotatorIsYawTimesPitchTimesRoll)
 {
     for (const FRotator& R : RoundTripRotators)
@@ -302,11 +347,16 @@ TEST(Quat, ReadsBackNearPoleOrientationsKeepingTheirYaw)
 {
     // Within the pole band the pitch snaps to 90 while the forward axis still has a
     // horizontal direction: the yaw is kept and the roll derived from it.
-    const FRotator R(89.95f, 30, 20);
-    const FRotator Read = R.Quaternion().Rotator();
-    EXPECT_EQ(Read.Pitch, 90.0f);
-    EXPECT_NEAR(Read.Yaw, 30.0f, 0.1f);
-    EXPECT_LT(Read.Quaternion().AngularDistance(R.Quaternion()), FMath::DegreesToRadians(0.1f));
+    const FRotator Cases[] = {FRotator(89.95f, 30, 20), FRotator(-89.95f, 120, -40), FRotator(89.97f, -100, 70),
+                              FRotator(-89.97f, -15, 160)};
+    for (const FRotator& R : Cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(R));
+        const FRotator Read = R.Quaternion().Rotator();
+        EXPECT_EQ(Read.Pitch, R.Pitch > 0.0f ? 90.0f : -90.0f);
+        EXPECT_NEAR(Read.Yaw, R.Yaw, 0.1f);
+        EXPECT_LT(Read.Quaternion().AngularDistance(R.Quaternion()), FMath::DegreesToRadians(0.1f));
+    }
 }
 
 TEST(Quat, RotateVectorFollowsAxisAngle)

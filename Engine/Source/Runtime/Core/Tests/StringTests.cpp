@@ -1,10 +1,12 @@
 #include "Containers/String.h"
+#include "Containers/StringConv.h"
 
 #include "StringTestHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -93,7 +95,8 @@ TEST(StringSubstrings, ClampCountsAndPositions)
         {Hello.LeftChop(1), "Hell"},  {Hello.LeftChop(9), ""},      {Hello.LeftChop(-1), "Hello"},
         {Hello.RightChop(2), "llo"},  {Hello.RightChop(-1), "Hello"}, {Hello.RightChop(7), ""},
         {Hello.Mid(1, 3), "ell"},     {Hello.Mid(3), "lo"},         {Hello.Mid(-2, 4), "He"},
-        {Hello.Mid(10, 2), ""},       {Hello.Mid(1, -3), ""},       {Hello.Mid(2, std::numeric_limits<int32>::max()), "llo"},
+        {Hello.Mid(10, 2), ""},       {Hello.Mid(1, -3), ""},
+        {Hello.Mid(2, std::numeric_limits<int32>::max()), "llo"},
     };
     for (int32 Index = 0; Index < static_cast<int32>(std::size(Cases)); ++Index)
     {
@@ -534,4 +537,118 @@ TEST(StringPrintf, MismatchedArgumentsPrintSensiblyAndEnsure)
             << "case " << Index;
     }
 }
+
+std::u16string Units(std::initializer_list<char16_t> CodeUnits)
+{
+    return std::u16string(CodeUnits);
 }
+
+const std::string Replacement = "\xEF\xBF\xBD";
+
+TEST(StringConv, ValidTextRoundTrips)
+{
+    struct FCase
+    {
+        std::string Utf8;
+        std::u16string Utf16;
+    };
+    const FCase Cases[] = {
+        {"", u""},
+        {"abc", u"abc"},
+        {"\x7F", Units({0x7F})},
+        {"\xC3\x84", Units({0x00C4})},
+        {"\xDF\xBF", Units({0x07FF})},
+        {"\xE0\xA0\x80", Units({0x0800})},
+        {"\xE2\x82\xAC", Units({0x20AC})},
+        {"\xED\x9F\xBF", Units({0xD7FF})},
+        {"\xEE\x80\x80", Units({0xE000})},
+        {"\xEF\xBB\xBF", Units({0xFEFF})},
+        {"\xF0\x90\x80\x80", Units({0xD800, 0xDC00})},
+        {"\xF0\x9F\x98\x80", Units({0xD83D, 0xDE00})},
+        {"\xF4\x8F\xBF\xBF", Units({0xDBFF, 0xDFFF})},
+        {"a\xC3\x84\xF0\x9F\x98\x80z", Units({'a', 0x00C4, 0xD83D, 0xDE00, 'z'})},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Utf8);
+        EXPECT_EQ(FStringConv::Utf8ToUtf16(Case.Utf8), Case.Utf16);
+        EXPECT_EQ(FStringConv::Utf16ToUtf8(Case.Utf16), Case.Utf8);
+        EXPECT_EQ(FStringConv::ToUtf8(FStringConv::FromUtf8(Case.Utf8)), Case.Utf8);
+        EXPECT_EQ(FString(Case.Utf8.c_str()).Len(), static_cast<int32>(Case.Utf16.size()));
+    }
+}
+
+TEST(StringConv, MalformedUtf8BecomesReplacementCharacters)
+{
+    constexpr char16_t R = 0xFFFD;
+    struct FCase
+    {
+        std::string Utf8;
+        std::u16string Utf16;
+    };
+    const FCase Cases[] = {
+        {"\x80", Units({R})},
+        {"a\xBFz", Units({'a', R, 'z'})},
+        {"\xC3", Units({R})},
+        {"\xC3(", Units({R, '('})},
+        {"\xC0\xAF", Units({R, R})},
+        {"\xC1\xBF", Units({R, R})},
+        {"\xE0\x80\xAF", Units({R, R, R})},
+        {"\xED\xA0\x80", Units({R, R, R})},
+        {"\xF4\x90\x80\x80", Units({R, R, R, R})},
+        {"\xF5\x80", Units({R, R})},
+        {"\xFF\xFE", Units({R, R})},
+        {"\xE2\x82", Units({R})},
+        {"\xE2\x82\xE2\x82\xAC", Units({R, 0x20AC})},
+        {"\xF0\x9F\x98", Units({R})},
+        {"a\xF0\x9F\x98" "b", Units({'a', R, 'b'})},
+    };
+    for (const FCase& Case : Cases)
+    {
+        EXPECT_EQ(FStringConv::Utf8ToUtf16(Case.Utf8), Case.Utf16) << testing::PrintToString(Case.Utf8);
+    }
+    EXPECT_EQ(U8(FString("x\xFFy")), "x" + Replacement + "y");
+}
+
+TEST(StringConv, UnpairedSurrogatesBecomeReplacementCharacters)
+{
+    struct FCase
+    {
+        std::u16string Utf16;
+        std::string Utf8;
+    };
+    const FCase Cases[] = {
+        {Units({0xD800}), Replacement},
+        {Units({0xDC00}), Replacement},
+        {Units({'a', 0xD83D}), "a" + Replacement},
+        {Units({0xD83D, 'x'}), Replacement + "x"},
+        {Units({0xDE00, 0xD83D}), Replacement + Replacement},
+        {Units({0xD83D, 0xD83D, 0xDE00}), Replacement + "\xF0\x9F\x98\x80"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        EXPECT_EQ(FStringConv::Utf16ToUtf8(Case.Utf16), Case.Utf8);
+    }
+
+    std::u16string Appended;
+    FStringConv::AppendUtf16(Appended, 0x1F600);
+    FStringConv::AppendUtf16(Appended, 0xDC00);
+    FStringConv::AppendUtf16(Appended, 0x110000);
+    EXPECT_EQ(Appended, Units({0xD83D, 0xDE00, 0xFFFD, 0xFFFD}));
+}
+
+TEST(StringConv, MacrosConvertWithinOneExpression)
+{
+    EXPECT_EQ(std::string(TCHAR_TO_UTF8(TEXT("\u00C4rger"))), "\xC3\x84rger");
+    EXPECT_EQ(std::strlen(TCHAR_TO_UTF8(*FString(TEXT("ab\u20AC")))), 5u);
+    EXPECT_STREQ(TCHAR_TO_UTF8(static_cast<const TCHAR*>(nullptr)), "");
+    EXPECT_EQ(FString(UTF8_TO_TCHAR("\xE2\x82\xAC")).Len(), 1);
+    EXPECT_EQ(FCString::Strlen(UTF8_TO_TCHAR(static_cast<const ANSICHAR*>(nullptr))), 0);
+
+    const FTCHARToUTF8 Narrow(TEXT("\U0001F600"));
+    EXPECT_EQ(Narrow.Length(), 4);
+    const FUTF8ToTCHAR Wide("\xF0\x9F\x98\x80!", 4);
+    EXPECT_EQ(Wide.Length(), 2);
+}
+}
+

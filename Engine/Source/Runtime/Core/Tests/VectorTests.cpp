@@ -1,8 +1,10 @@
+#include "Containers/String.h"
 #include "Math/IntPoint.h"
 #include "Math/Rotator.h"
 #include "Math/Vector.h"
 #include "Math/Vector2D.h"
 #include "MathTestHelpers.h"
+#include "StringTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,52 @@ TEST(Vector, RotationOfADirectionTable)
         EXPECT_EQ(Case.Direction.ToOrientationRotator(), Case.Direction.Rotation());
         EXPECT_TRUE(Case.Direction.ToOrientationQuat().Equals(Case.Expected.Quaternion(), 1e-6f));
     }
+}
+
+TEST(Vector, ToStringWritesThreeDecimals)
+{
+    EXPECT_EQ(U8(FVector(100, 0, -250.5f).ToString()), "X=100.000 Y=0.000 Z=-250.500");
+    EXPECT_EQ(U8(FVector(-0.0f, 1.23456f, 12345.6789f).ToString()), "X=-0.000 Y=1.235 Z=12345.679");
+}
+
+TEST(Vector, InitFromStringReadsLabelsInOrder)
+{
+    struct FCase
+    {
+        const TCHAR* Text;
+        FVector Expected;
+        bool bAllRead;
+    };
+    const FCase Cases[] = {
+        {TEXT("X=100.000 Y=0.000 Z=-250.500"), FVector(100, 0, -250.5f), true},
+        {TEXT("x=1.5 y=-2 z=3e2"), FVector(1.5f, -2, 300), true},
+        {TEXT("Z=3 Y=2 X=1"), FVector(1, 2, 3), true},
+        // A missing label stops the reading: the later components stay 0 though present.
+        {TEXT("X=1 Z=3"), FVector(1, 0, 0), false},
+        {TEXT("Y=2 Z=3"), FVector(0, 0, 0), false},
+        {TEXT(""), FVector(0, 0, 0), false},
+        // A label directly after a letter or digit is not the label.
+        {TEXT("AX=9 X=1 Y=2 Z=3"), FVector(1, 2, 3), true},
+        {TEXT("X=abc Y=2 Z=3"), FVector(0, 2, 3), true},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(U8(Case.Text));
+        FVector V(9, 9, 9);
+        EXPECT_EQ(V.InitFromString(FString(Case.Text)), Case.bAllRead);
+        EXPECT_EQ(V, Case.Expected);
+    }
+}
+
+TEST(Vector, TextRoundTripKeepsThreeDecimals)
+{
+    const FVector Original(123.4564f, -0.0004f, 98765.4321f);
+    FVector Read;
+    ASSERT_TRUE(Read.InitFromString(Original.ToString()));
+    EXPECT_TRUE(NearlyEqual(Read, FVector(123.456f, 0.0f, 98765.43f), 1e-3f));
+    FVector Again;
+    ASSERT_TRUE(Again.InitFromString(Read.ToString()));
+    EXPECT_EQ(Again, Read);
 }
 
 TEST(Vector2D, ArithmeticSizesAndNormals)

@@ -68,7 +68,7 @@ FString::FString(int32 Count, const TCHAR* Text)
 }
 
 FString::FString(std::u16string Text)
-    : Data(std::move(Text))
+    : Data(MoveTemp(Text))
 {
 }
 
@@ -301,11 +301,11 @@ bool FString::Split(const FString& InS, FString* LeftS, FString* RightS, ESearch
     FString RightPart = Mid(Index + InS.Len());
     if (LeftS)
     {
-        *LeftS = std::move(LeftPart);
+        *LeftS = MoveTemp(LeftPart);
     }
     if (RightS)
     {
-        *RightS = std::move(RightPart);
+        *RightS = MoveTemp(RightPart);
     }
     return true;
 }
@@ -323,7 +323,7 @@ int32 FString::ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter,
         FString Piece = Mid(PieceStart, (PieceEnd == INDEX_NONE ? Len() : PieceEnd) - PieceStart);
         if (!bCullEmpty || !Piece.IsEmpty())
         {
-            OutArray.Add(std::move(Piece));
+            OutArray.Add(MoveTemp(Piece));
         }
         if (PieceEnd == INDEX_NONE)
         {
@@ -511,7 +511,7 @@ FString operator+(const FString& A, const FString& B)
 FString operator+(FString&& A, const FString& B)
 {
     A += B;
-    return std::move(A);
+    return MoveTemp(A);
 }
 
 FString operator+(const FString& A, const TCHAR* B)
@@ -522,7 +522,7 @@ FString operator+(const FString& A, const TCHAR* B)
 FString operator+(FString&& A, const TCHAR* B)
 {
     A += B;
-    return std::move(A);
+    return MoveTemp(A);
 }
 
 FString operator+(const TCHAR* A, const FString& B)

@@ -17,7 +17,7 @@ namespace
 // argument cannot make the formatter allocate without bound.
 constexpr int32 MaxFieldSize = 10000;
 
-struct FConversionSpec
+struct FDirective
 {
     bool bLeftAlign = false;
     bool bPlusSign = false;
@@ -93,9 +93,13 @@ FPrintfArg TruncateToInteger(double Value)
     {
         return FPrintfArg(int64(0));
     }
-    constexpr double Limit = 9223372036854775807.0;
-    return FPrintfArg(Value >= Limit ? std::numeric_limits<int64>::max()
-                                     : (Value <= -Limit ? std::numeric_limits<int64>::min() : static_cast<int64>(Value)));
+    // 2^63: the first double above the int64 range.
+    constexpr double Limit = 9223372036854775808.0;
+    if (Value >= Limit)
+    {
+        return FPrintfArg(std::numeric_limits<int64>::max());
+    }
+    return FPrintfArg(Value <= -Limit ? std::numeric_limits<int64>::min() : static_cast<int64>(Value));
 }
 
 class FPrintfFormatter
@@ -121,29 +125,29 @@ public:
                 Out.AppendChar(*Cursor++);
                 continue;
             }
-            const TCHAR* SpecStart = Cursor;
-            FConversionSpec Spec;
-            ParseSpec(Cursor, Spec);
-            if (Spec.Conversion == '%')
+            const TCHAR* DirectiveStart = Cursor;
+            FDirective Directive;
+            ParseDirective(Cursor, Directive);
+            if (Directive.Conversion == '%')
             {
                 Out.AppendChar('%');
                 continue;
             }
-            const FPrintfArg* Arg = ClassOf(Spec.Conversion) == EConversionClass::Unknown ? nullptr : NextArg();
+            const FPrintfArg* Arg = ClassOf(Directive.Conversion) == EConversionClass::Unknown ? nullptr : NextArg();
             if (!Arg)
             {
                 // A bad conversion or a missing argument: keep the conversion as written.
                 ReportMismatch();
-                Out.Append(SpecStart, static_cast<int32>(Cursor - SpecStart));
+                Out.Append(DirectiveStart, static_cast<int32>(Cursor - DirectiveStart));
                 continue;
             }
-            WriteConversion(Spec, *Arg);
+            WriteConversion(Directive, *Arg);
         }
         if (NextArgIndex < ArgCount)
         {
             ReportMismatch();
         }
-        return std::move(Out);
+        return MoveTemp(Out);
     }
 
 private:
@@ -183,16 +187,16 @@ private:
     }
 
     // Reads from the '%' through the conversion character (Conversion stays 0 at the end of the format).
-    void ParseSpec(const TCHAR*& Cursor, FConversionSpec& Spec)
+    void ParseDirective(const TCHAR*& Cursor, FDirective& Directive)
     {
         ++Cursor;
         for (;; ++Cursor)
         {
-            if (*Cursor == '-') { Spec.bLeftAlign = true; }
-            else if (*Cursor == '+') { Spec.bPlusSign = true; }
-            else if (*Cursor == ' ') { Spec.bSpaceSign = true; }
-            else if (*Cursor == '0') { Spec.bZeroPad = true; }
-            else if (*Cursor == '#') { Spec.bAlternate = true; }
+            if (*Cursor == '-') { Directive.bLeftAlign = true; }
+            else if (*Cursor == '+') { Directive.bPlusSign = true; }
+            else if (*Cursor == ' ') { Directive.bSpaceSign = true; }
+            else if (*Cursor == '0') { Directive.bZeroPad = true; }
+            else if (*Cursor == '#') { Directive.bAlternate = true; }
             else { break; }
         }
         int32 StarValue = 0;
@@ -202,13 +206,13 @@ private:
             if (ReadStarArgument(StarValue))
             {
                 // A negative width asks for left alignment.
-                Spec.bLeftAlign = Spec.bLeftAlign || StarValue < 0;
-                Spec.Width = std::abs(StarValue);
+                Directive.bLeftAlign = Directive.bLeftAlign || StarValue < 0;
+                Directive.Width = std::abs(StarValue);
             }
         }
         else if (FChar::IsDigit(*Cursor))
         {
-            Spec.Width = ReadNumber(Cursor);
+            Directive.Width = ReadNumber(Cursor);
         }
         if (*Cursor == '.')
         {
@@ -219,12 +223,12 @@ private:
                 // A negative precision counts as none.
                 if (ReadStarArgument(StarValue) && StarValue >= 0)
                 {
-                    Spec.Precision = StarValue;
+                    Directive.Precision = StarValue;
                 }
             }
             else
             {
-                Spec.Precision = ReadNumber(Cursor);
+                Directive.Precision = ReadNumber(Cursor);
             }
         }
         while (*Cursor == 'h' || *Cursor == 'l' || *Cursor == 'j' || *Cursor == 'z' || *Cursor == 't' || *Cursor == 'L')
@@ -233,58 +237,58 @@ private:
         }
         if (*Cursor)
         {
-            Spec.Conversion = *Cursor++;
+            Directive.Conversion = *Cursor++;
         }
     }
 
-    void WriteConversion(const FConversionSpec& Spec, const FPrintfArg& Arg)
+    void WriteConversion(const FDirective& Directive, const FPrintfArg& Arg)
     {
-        switch (ClassOf(Spec.Conversion))
+        switch (ClassOf(Directive.Conversion))
         {
         case EConversionClass::Integer:
             if (IsInteger(Arg))
             {
-                WriteInteger(Spec, Arg);
+                WriteInteger(Directive, Arg);
                 return;
             }
             if (Arg.Kind == FPrintfArg::EKind::Float)
             {
                 ReportMismatch();
-                WriteInteger(Spec, TruncateToInteger(Arg.FloatValue));
+                WriteInteger(Directive, TruncateToInteger(Arg.FloatValue));
                 return;
             }
             break;
         case EConversionClass::Character:
             if (IsInteger(Arg))
             {
-                WriteCharacter(Spec, Arg);
+                WriteCharacter(Directive, Arg);
                 return;
             }
             break;
         case EConversionClass::Float:
             if (Arg.Kind == FPrintfArg::EKind::Float)
             {
-                WriteFloat(Spec, Arg.FloatValue);
+                WriteFloat(Directive, Arg.FloatValue);
                 return;
             }
             if (IsInteger(Arg))
             {
                 ReportMismatch();
-                WriteFloat(Spec, AsDouble(Arg));
+                WriteFloat(Directive, AsDouble(Arg));
                 return;
             }
             break;
         case EConversionClass::Text:
             if (IsText(Arg) || (Arg.Kind == FPrintfArg::EKind::Pointer && !Arg.PointerValue))
             {
-                WriteText(Spec, Arg);
+                WriteText(Directive, Arg);
                 return;
             }
             break;
         case EConversionClass::Pointer:
             if (Arg.Kind == FPrintfArg::EKind::Pointer || IsText(Arg))
             {
-                WritePointer(Spec, Arg.PointerValue);
+                WritePointer(Directive, Arg.PointerValue);
                 return;
             }
             break;
@@ -292,64 +296,64 @@ private:
             break;
         }
         ReportMismatch();
-        WriteInOwnForm(Spec, Arg);
+        WriteInOwnForm(Directive, Arg);
     }
 
-    void WriteInOwnForm(FConversionSpec Spec, const FPrintfArg& Arg)
+    void WriteInOwnForm(FDirective Directive, const FPrintfArg& Arg)
     {
         switch (Arg.Kind)
         {
         case FPrintfArg::EKind::Signed:
         case FPrintfArg::EKind::Unsigned:
-            Spec.Conversion = 'd';
-            WriteInteger(Spec, Arg);
+            Directive.Conversion = 'd';
+            WriteInteger(Directive, Arg);
             break;
         case FPrintfArg::EKind::Float:
-            Spec.Conversion = 'g';
-            WriteFloat(Spec, Arg.FloatValue);
+            Directive.Conversion = 'g';
+            WriteFloat(Directive, Arg.FloatValue);
             break;
         case FPrintfArg::EKind::String:
         case FPrintfArg::EKind::Utf8String:
-            WriteText(Spec, Arg);
+            WriteText(Directive, Arg);
             break;
         case FPrintfArg::EKind::Pointer:
-            WritePointer(Spec, Arg.PointerValue);
+            WritePointer(Directive, Arg.PointerValue);
             break;
         }
     }
 
     // The narrow printf format for one conversion, with only the flags that are defined for it.
-    static std::string NarrowFormat(const FConversionSpec& Spec, const char* Length, char Conversion, bool bNumeric)
+    static std::string NarrowFormat(const FDirective& Directive, const char* Length, char Conversion, bool bNumeric)
     {
         std::string Result = "%";
-        if (Spec.bLeftAlign) { Result += '-'; }
+        if (Directive.bLeftAlign) { Result += '-'; }
         if (bNumeric)
         {
-            if (Spec.bPlusSign) { Result += '+'; }
-            if (Spec.bSpaceSign) { Result += ' '; }
-            if (Spec.bZeroPad) { Result += '0'; }
+            if (Directive.bPlusSign) { Result += '+'; }
+            if (Directive.bSpaceSign) { Result += ' '; }
+            if (Directive.bZeroPad) { Result += '0'; }
             const bool bAlternateDefined = Conversion != 'd' && Conversion != 'i' && Conversion != 'u';
-            if (Spec.bAlternate && bAlternateDefined) { Result += '#'; }
+            if (Directive.bAlternate && bAlternateDefined) { Result += '#'; }
         }
-        if (Spec.Width >= 0) { Result += std::to_string(Spec.Width); }
-        if (bNumeric && Spec.Precision >= 0) { Result += '.'; Result += std::to_string(Spec.Precision); }
+        if (Directive.Width >= 0) { Result += std::to_string(Directive.Width); }
+        if (bNumeric && Directive.Precision >= 0) { Result += '.'; Result += std::to_string(Directive.Precision); }
         Result += Length;
         Result += Conversion;
         return Result;
     }
 
     template <typename ValueType>
-    void WriteNarrow(const std::string& NarrowSpec, ValueType Value)
+    void WriteNarrow(const std::string& NarrowFormatText, ValueType Value)
     {
         char Buffer[128];
-        const int Length = std::snprintf(Buffer, sizeof(Buffer), NarrowSpec.c_str(), Value);
+        const int Length = std::snprintf(Buffer, sizeof(Buffer), NarrowFormatText.c_str(), Value);
         if (Length < static_cast<int>(sizeof(Buffer)))
         {
             AppendAscii(Buffer, Length);
             return;
         }
         std::vector<char> Large(static_cast<SIZE_T>(Length) + 1);
-        std::snprintf(Large.data(), Large.size(), NarrowSpec.c_str(), Value);
+        std::snprintf(Large.data(), Large.size(), NarrowFormatText.c_str(), Value);
         AppendAscii(Large.data(), Length);
     }
 
@@ -361,41 +365,41 @@ private:
         }
     }
 
-    void WriteInteger(const FConversionSpec& Spec, const FPrintfArg& Arg)
+    void WriteInteger(const FDirective& Directive, const FPrintfArg& Arg)
     {
-        const char Conversion = static_cast<char>(Spec.Conversion);
+        const char Conversion = static_cast<char>(Directive.Conversion);
         const bool bSigned = Conversion == 'd' || Conversion == 'i';
         if (bSigned && Arg.Kind == FPrintfArg::EKind::Signed)
         {
-            WriteNarrow(NarrowFormat(Spec, "ll", 'd', true), static_cast<long long>(Arg.SignedValue));
+            WriteNarrow(NarrowFormat(Directive, "ll", 'd', true), static_cast<long long>(Arg.SignedValue));
         }
         else
         {
             // An unsigned value for %d is written as the value it is.
-            WriteNarrow(NarrowFormat(Spec, "ll", bSigned ? 'u' : Conversion, true),
+            WriteNarrow(NarrowFormat(Directive, "ll", bSigned ? 'u' : Conversion, true),
                         static_cast<unsigned long long>(AsUnsigned(Arg)));
         }
     }
 
-    void WriteFloat(const FConversionSpec& Spec, double Value)
+    void WriteFloat(const FDirective& Directive, double Value)
     {
-        WriteNarrow(NarrowFormat(Spec, "", static_cast<char>(Spec.Conversion), true), Value);
+        WriteNarrow(NarrowFormat(Directive, "", static_cast<char>(Directive.Conversion), true), Value);
     }
 
-    void WritePointer(const FConversionSpec& Spec, const void* Value)
+    void WritePointer(const FDirective& Directive, const void* Value)
     {
-        WriteNarrow(NarrowFormat(Spec, "", 'p', false), Value);
+        WriteNarrow(NarrowFormat(Directive, "", 'p', false), Value);
     }
 
-    void WritePadded(const FConversionSpec& Spec, const TCHAR* Text, int32 Length)
+    void WritePadded(const FDirective& Directive, const TCHAR* Text, int32 Length)
     {
-        const int32 Padding = std::max(Spec.Width - Length, 0);
-        if (!Spec.bLeftAlign)
+        const int32 Padding = std::max(Directive.Width - Length, 0);
+        if (!Directive.bLeftAlign)
         {
             AppendSpaces(Padding);
         }
         Out.Append(Text, Length);
-        if (Spec.bLeftAlign)
+        if (Directive.bLeftAlign)
         {
             AppendSpaces(Padding);
         }
@@ -409,7 +413,7 @@ private:
         }
     }
 
-    void WriteText(const FConversionSpec& Spec, const FPrintfArg& Arg)
+    void WriteText(const FDirective& Directive, const FPrintfArg& Arg)
     {
         FString Converted;
         const TCHAR* Text = TEXT("(null)");
@@ -423,15 +427,15 @@ private:
             Text = *Converted;
         }
         int32 Length = FCString::Strlen(Text);
-        if (Spec.Precision >= 0)
+        if (Directive.Precision >= 0)
         {
-            Length = std::min(Length, Spec.Precision);
+            Length = std::min(Length, Directive.Precision);
         }
-        WritePadded(Spec, Text, Length);
+        WritePadded(Directive, Text, Length);
     }
 
     // One character by its code; 0 writes nothing (a string holds no terminator characters).
-    void WriteCharacter(const FConversionSpec& Spec, const FPrintfArg& Arg)
+    void WriteCharacter(const FDirective& Directive, const FPrintfArg& Arg)
     {
         const bool bNegative = Arg.Kind == FPrintfArg::EKind::Signed && Arg.SignedValue < 0;
         const uint64 Code = AsUnsigned(Arg);
@@ -440,7 +444,7 @@ private:
         {
             FStringConv::AppendUtf16(Encoded, bNegative || Code > 0x10FFFF ? 0xFFFD : static_cast<char32_t>(Code));
         }
-        WritePadded(Spec, Encoded.c_str(), static_cast<int32>(Encoded.size()));
+        WritePadded(Directive, Encoded.c_str(), static_cast<int32>(Encoded.size()));
     }
 
     const TCHAR* Format;

@@ -49,13 +49,15 @@ bool MatchesWildcard(const FString& Name, const FString& Wildcard)
     int32 StarNameIndex = 0;
     while (NameIndex < Name.Len())
     {
-        if (WildIndex < Wildcard.Len()
-            && (Wildcard[WildIndex] == TEXT('?') || FChar::ToLower(Wildcard[WildIndex]) == FChar::ToLower(Name[NameIndex])))
+        const bool bWildLeft = WildIndex < Wildcard.Len();
+        if (bWildLeft
+            && (Wildcard[WildIndex] == TEXT('?')
+                || FChar::ToLower(Wildcard[WildIndex]) == FChar::ToLower(Name[NameIndex])))
         {
             ++NameIndex;
             ++WildIndex;
         }
-        else if (WildIndex < Wildcard.Len() && Wildcard[WildIndex] == TEXT('*'))
+        else if (bWildLeft && Wildcard[WildIndex] == TEXT('*'))
         {
             StarIndex = WildIndex++;
             StarNameIndex = NameIndex;
@@ -219,7 +221,8 @@ void IFileManager::FindFiles(TArray<FString>& FoundFiles, const TCHAR* Directory
     const bool bAnyExtension = Extension.IsEmpty() || Extension.Equals(TEXT("*"));
 
     std::error_code Error;
-    for (std::filesystem::directory_iterator It(NativePath(Directory), Error), End; !Error && It != End; It.increment(Error))
+    for (std::filesystem::directory_iterator It(NativePath(Directory), Error), End; !Error && It != End;
+         It.increment(Error))
     {
         if (!It->is_regular_file(Error))
         {
@@ -249,7 +252,8 @@ void IFileManager::FindFilesRecursive(TArray<FString>& FoundFiles, const TCHAR* 
     TArray<FString> Found;
     std::error_code Error;
     const auto Options = std::filesystem::directory_options::skip_permission_denied;
-    for (std::filesystem::recursive_directory_iterator It(Root, Options, Error), End; !Error && It != End; It.increment(Error))
+    for (std::filesystem::recursive_directory_iterator It(Root, Options, Error), End; !Error && It != End;
+         It.increment(Error))
     {
         const bool bIsDirectory = It->is_directory(Error);
         const bool bWanted = bIsDirectory ? bDirectories : (bFiles && It->is_regular_file(Error));
@@ -274,7 +278,8 @@ bool IFileManager::ReadFile(TArray<uint8>& Result, const TCHAR* Filename)
     const FString Full = FullPath(Filename);
     NotifyRead(Full);
 
-    const int File = ::open(FStringConv::ToUtf8(Full).c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so that a pipe in a file's place is refused below instead of waiting for a writer.
+    const int File = ::open(FStringConv::ToUtf8(Full).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (File < 0)
     {
         return false;

@@ -1,7 +1,9 @@
 #include "Math/Rotator.h"
 
+#include "Containers/String.h"
 #include "Math/Quat.h"
 #include "Math/RotationMatrix.h"
+#include "Misc/Parse.h"
 
 FRotator::FRotator(const FQuat& Quat)
 {
@@ -99,4 +101,17 @@ FVector FRotator::UnrotateVector(const FVector& V) const
 FRotator FRotator::GetInverse() const
 {
     return Quaternion().Inverse().Rotator();
+}
+
+FString FRotator::ToString() const
+{
+    return FString::Printf(TEXT("P=%f Y=%f R=%f"), Pitch, Yaw, Roll);
+}
+
+bool FRotator::InitFromString(const FString& InSourceString)
+{
+    Pitch = Yaw = Roll = 0.0f;
+    // && stops at the first missing label, leaving the rest at 0.
+    return FParse::Value(*InSourceString, TEXT("P="), Pitch) && FParse::Value(*InSourceString, TEXT("Y="), Yaw) &&
+           FParse::Value(*InSourceString, TEXT("R="), Roll);
 }

@@ -1,7 +1,9 @@
 #include "Math/Vector.h"
 
+#include "Containers/String.h"
 #include "Math/Quat.h"
 #include "Math/Rotator.h"
+#include "Misc/Parse.h"
 
 FVector FVector::GetSafeNormal(float Tolerance) const
 {
@@ -62,4 +64,17 @@ FRotator FVector::ToOrientationRotator() const
 FQuat FVector::ToOrientationQuat() const
 {
     return ToOrientationRotator().Quaternion();
+}
+
+FString FVector::ToString() const
+{
+    return FString::Printf(TEXT("X=%3.3f Y=%3.3f Z=%3.3f"), X, Y, Z);
+}
+
+bool FVector::InitFromString(const FString& InSourceString)
+{
+    X = Y = Z = 0.0f;
+    // && stops at the first missing label, leaving the rest at 0.
+    return FParse::Value(*InSourceString, TEXT("X="), X) && FParse::Value(*InSourceString, TEXT("Y="), Y) &&
+           FParse::Value(*InSourceString, TEXT("Z="), Z);
 }

@@ -27,13 +27,13 @@ using FConfigSection = TMap<FString, TArray<FString>>;
 class FConfigFile
 {
 public:
-    // DefaultFilename may be "" (no defaults layer). UserFilename is where the user layer is read and written.
+    // DefaultFilename may be "" (no defaults layer); UserFilename is where the
+    // user layer is read from and written to.
     FConfigFile(const FString& DefaultFilename, const FString& UserFilename);
 
-    // (Re)reads both layers.
+    // (Re)reads both layers; changes not yet written are dropped.
     void Load();
 
-    const FString& GetUserFilename() const { return UserFilename; }
     bool IsDirty() const { return bDirty; }
 
     const FConfigSection* FindSection(const FString& Section) const;
@@ -41,8 +41,12 @@ public:
     const TArray<FString>* FindValues(const FString& Section, const FString& Key) const;
     void GetSectionNames(TArray<FString>& OutNames) const;
 
-    // The changes go to the user layer. An empty Values removes the key.
-    void SetValues(const FString& Section, const FString& Key, const TArray<FString>& Values);
+    // The change goes to the user layer, to be written as Key=Value or (bAsList)
+    // as a list; an empty Values removes the key. A section, key or value that
+    // the file could not hold (a line break, a key with "=" or one that starts
+    // like an operation or a comment) is reported and nothing changes.
+    bool SetValues(const FString& Section, const FString& Key, const TArray<FString>& Values, bool bAsList);
+    // False when the key has no value.
     bool RemoveKey(const FString& Section, const FString& Key);
     // Removes every key of the section; false when there is no such section.
     bool EmptySection(const FString& Section);

@@ -62,7 +62,8 @@ bool FParse::Param(const TCHAR* Stream, const TCHAR* Param)
     for (const TCHAR* Token = SkipWhitespace(Stream); *Token != 0; Token = SkipWhitespace(EndOfToken(Token)))
     {
         const TCHAR* const End = EndOfToken(Token);
-        if (*Token == TEXT('-') && End - Token == ParamLength + 1 && FCString::Strnicmp(Token + 1, Param, ParamLength) == 0)
+        if (*Token == TEXT('-') && End - Token == ParamLength + 1
+            && FCString::Strnicmp(Token + 1, Param, ParamLength) == 0)
         {
             return true;
         }

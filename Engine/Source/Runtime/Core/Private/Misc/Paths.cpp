@@ -90,7 +90,8 @@ FString FindDefaultGameDir()
     std::error_code Error;
     for (;;)
     {
-        if (std::filesystem::is_directory(Dir / "Config", Error) && std::filesystem::is_directory(Dir / "Content", Error))
+        if (std::filesystem::is_directory(Dir / "Config", Error)
+            && std::filesystem::is_directory(Dir / "Content", Error))
         {
             return AsDirectory(FStringConv::FromUtf8(Dir.string()));
         }
@@ -195,9 +196,16 @@ void FPaths::NormalizeDirectoryName(FString& Path)
 
 void FPaths::RemoveDuplicateSlashes(FString& Path)
 {
-    while (Path.ReplaceInline(TEXT("//"), TEXT("/")) > 0)
+    FString Result;
+    Result.Reserve(Path.Len());
+    for (const TCHAR Char : Path)
     {
+        if (Char != TEXT('/') || !Result.EndsWith(TEXT("/")))
+        {
+            Result += Char;
+        }
     }
+    Path = MoveTemp(Result);
 }
 
 bool FPaths::CollapseRelativeDirectories(FString& Path)
@@ -226,7 +234,8 @@ bool FPaths::CollapseRelativeDirectories(FString& Path)
         Kept.Add(Part);
     }
 
-    const bool bEndsAsFolder = Path.EndsWith(TEXT("/")) || (!Parts.IsEmpty() && (Parts.Last().Equals(TEXT(".")) || Parts.Last().Equals(TEXT(".."))));
+    const bool bEndsWithDots = !Parts.IsEmpty() && (Parts.Last().Equals(TEXT(".")) || Parts.Last().Equals(TEXT("..")));
+    const bool bEndsAsFolder = Path.EndsWith(TEXT("/")) || bEndsWithDots;
     FString Result = bRooted ? FString(TEXT("/")) : FString();
     Result += FString::Join(Kept, TEXT("/"));
     if (bEndsAsFolder && !Kept.IsEmpty())

@@ -809,7 +809,7 @@ private:
         }
         if (IsInStorage(Ptr))
         {
-            // The source is part of this array and would move while growing.
+            // The source lies inside this array and would move while growing.
             const TArray Copy(Ptr, Count);
             AppendRange(Copy.Data, Count);
             return;

@@ -2,10 +2,11 @@
 
 // FString: a growable string of TCHAR (UTF-16 code units).
 //
-// As in the engine, operator==, operator!=, operator< and GetTypeHash ignore
-// letter case (ASCII folding, see FChar), so TSet<FString> and
-// TMap<FString, ...> keys ignore case too; Equals and Compare are
-// case-sensitive unless asked otherwise. Searching defaults to ignoring case.
+// operator==, operator!=, operator< and GetTypeHash ignore letter case (ASCII
+// folding, see FChar), so TSet<FString> and TMap<FString, ...> keys ignore
+// case too; Equals and Compare are case-sensitive unless asked otherwise.
+// Searching defaults to ignoring case. AppendChar and Chr drop a '\0'
+// character (a terminator is not text).
 // Indices and lengths count code units. An empty search text is found at the
 // search's start position.
 

@@ -41,8 +41,11 @@ public:
     }
 
     FTCHARToUTF8(const TCHAR* Text, int32 Length)
-        : Converted(Text ? FStringConv::Utf16ToUtf8(std::u16string_view(Text, static_cast<SIZE_T>(Length))) : "")
     {
+        if (Text && Length > 0)
+        {
+            Converted = FStringConv::Utf16ToUtf8(std::u16string_view(Text, static_cast<SIZE_T>(Length)));
+        }
     }
 
     const ANSICHAR* Get() const { return Converted.c_str(); }
@@ -63,8 +66,11 @@ public:
     }
 
     FUTF8ToTCHAR(const ANSICHAR* Text, int32 Length)
-        : Converted(Text ? FStringConv::Utf8ToUtf16(std::string_view(Text, static_cast<SIZE_T>(Length))) : u"")
     {
+        if (Text && Length > 0)
+        {
+            Converted = FStringConv::Utf8ToUtf16(std::string_view(Text, static_cast<SIZE_T>(Length)));
+        }
     }
 
     const TCHAR* Get() const { return Converted.c_str(); }

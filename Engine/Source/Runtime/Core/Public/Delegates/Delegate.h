@@ -2,7 +2,8 @@
 
 // Single-cast delegates: one callable of a fixed signature, bound to a function, a lambda, a method of a plain
 // object, a method or lambda of an object-model object held weakly, or a method of an object owned by shared
-// pointers, held weakly too (a weak binding reads as unbound once its object is gone). Copies of a delegate share its binding and its handle.
+// pointers, held weakly too (a weak binding reads as unbound once its object is gone). Copies of a delegate share
+// its binding and its handle.
 //
 // Declare a delegate type with DECLARE_DELEGATE..., for example
 //     DECLARE_DELEGATE_RetVal_OneParam(bool, FTickerDelegate, float);

@@ -37,9 +37,10 @@ public:
     // In bytes; INDEX_NONE for a missing file or a folder.
     int64 FileSize(const TCHAR* Filename) const;
 
-    // The names (without folder) of the files directly in Directory whose
-    // extension equals FileExtension ("json", ".json" or "*.json"; null or ""
-    // for every file), letters compared without regard to case, sorted.
+    // Replaces FoundFiles with the names (without folder) of the files directly
+    // in Directory whose extension equals FileExtension ("json", ".json" or
+    // "*.json"; null or "" for every file), letters compared without regard to
+    // case, sorted.
     void FindFiles(TArray<FString>& FoundFiles, const TCHAR* Directory, const TCHAR* FileExtension) const;
     // Adds StartDirectory-prefixed paths of the files and/or folders anywhere
     // below StartDirectory whose name matches Wildcard ("*" and "?", letter case

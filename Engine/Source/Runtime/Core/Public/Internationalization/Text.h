@@ -13,6 +13,7 @@
 #include "Containers/Array.h"
 #include "Containers/String.h"
 #include "Misc/Name.h"
+#include "Templates/UnrealTemplate.h"
 
 #include <initializer_list>
 #include <type_traits>
@@ -51,7 +52,10 @@ public:
     bool IsCultureInvariant() const { return bCultureInvariant; }
 
     // The display strings compared exactly, or ignoring letter case.
-    bool EqualTo(const FText& Other) const { return SourceString.Equals(Other.SourceString, ESearchCase::CaseSensitive); }
+    bool EqualTo(const FText& Other) const
+    {
+        return SourceString.Equals(Other.SourceString, ESearchCase::CaseSensitive);
+    }
     bool EqualToCaseIgnored(const FText& Other) const
     {
         return SourceString.Equals(Other.SourceString, ESearchCase::IgnoreCase);
@@ -105,7 +109,8 @@ FText FText::Format(const FText& Pattern, ArgTypes&&... Args)
     return FormatOrdered(Pattern, {FFormatArgumentValue(Forward<ArgTypes>(Args))...});
 }
 
-#define NSLOCTEXT(InNamespace, InKey, InSource) FText::FromLocalizedLiteral(TEXT(InNamespace), TEXT(InKey), TEXT(InSource))
+#define NSLOCTEXT(InNamespace, InKey, InSource) \
+    FText::FromLocalizedLiteral(TEXT(InNamespace), TEXT(InKey), TEXT(InSource))
 // Uses the namespace that the including file defines as LOCTEXT_NAMESPACE.
 #define LOCTEXT(InKey, InSource) NSLOCTEXT(LOCTEXT_NAMESPACE, InKey, InSource)
 #define INVTEXT(InSource) FText::AsCultureInvariant(FString(TEXT(InSource)))

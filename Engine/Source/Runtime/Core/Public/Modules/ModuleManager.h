@@ -81,12 +81,14 @@ private:
 class FStaticallyLinkedModuleRegistrant
 {
 public:
-    FStaticallyLinkedModuleRegistrant(const TCHAR* ModuleName, FModuleManager::FInitializeModuleFunction InitializeModule)
+    FStaticallyLinkedModuleRegistrant(const TCHAR* ModuleName,
+                                      FModuleManager::FInitializeModuleFunction InitializeModule)
     {
         FModuleManager::RegisterModule(ModuleName, InitializeModule);
     }
 
-    FStaticallyLinkedModuleRegistrant(const TCHAR* ModuleName, FModuleManager::FInitializeModuleFunction InitializeModule,
+    FStaticallyLinkedModuleRegistrant(const TCHAR* ModuleName,
+                                      FModuleManager::FInitializeModuleFunction InitializeModule,
                                       const TCHAR* GameName)
     {
         FModuleManager::RegisterPrimaryGameModule(ModuleName, InitializeModule, GameName);
