@@ -211,26 +211,14 @@ TEST(Rotator, ToStringWritesSixDecimals)
 
 TEST(Rotator, InitFromStringReadsLabelsInOrder)
 {
-    struct FCase
-    {
-        const TCHAR* Text;
-        FRotator Expected;
-        bool bAllRead;
-    };
-    const FCase Cases[] = {
+    const TInitFromStringCase<FRotator> Cases[] = {
         {TEXT("P=0.000000 Y=90.000000 R=0.000000"), FRotator(0, 90, 0), true},
         {TEXT("p=-45 y=10.5 r=180"), FRotator(-45, 10.5f, 180), true},
         {TEXT("P=10 R=30"), FRotator(10, 0, 0), false},
         {TEXT("Y=20 R=30"), FRotator(0, 0, 0), false},
         {TEXT("P=1 Y=2"), FRotator(1, 2, 0), false},
     };
-    for (const FCase& Case : Cases)
-    {
-        SCOPED_TRACE(U8(Case.Text));
-        FRotator R(9, 9, 9);
-        EXPECT_EQ(R.InitFromString(FString(Case.Text)), Case.bAllRead);
-        EXPECT_EQ(R, Case.Expected);
-    }
+    ExpectInitFromStringReads(Cases, FRotator(9, 9, 9));
 }
 
 TEST(Rotator, TextOfAReadBackRotationReadsToTheSameOrientation)

@@ -204,13 +204,7 @@ TEST(Vector, ToStringWritesThreeDecimals)
 
 TEST(Vector, InitFromStringReadsLabelsInOrder)
 {
-    struct FCase
-    {
-        const TCHAR* Text;
-        FVector Expected;
-        bool bAllRead;
-    };
-    const FCase Cases[] = {
+    const TInitFromStringCase<FVector> Cases[] = {
         {TEXT("X=100.000 Y=0.000 Z=-250.500"), FVector(100, 0, -250.5f), true},
         {TEXT("x=1.5 y=-2 z=3e2"), FVector(1.5f, -2, 300), true},
         {TEXT("Z=3 Y=2 X=1"), FVector(1, 2, 3), true},
@@ -222,13 +216,7 @@ TEST(Vector, InitFromStringReadsLabelsInOrder)
         {TEXT("AX=9 X=1 Y=2 Z=3"), FVector(1, 2, 3), true},
         {TEXT("X=abc Y=2 Z=3"), FVector(0, 2, 3), true},
     };
-    for (const FCase& Case : Cases)
-    {
-        SCOPED_TRACE(U8(Case.Text));
-        FVector V(9, 9, 9);
-        EXPECT_EQ(V.InitFromString(FString(Case.Text)), Case.bAllRead);
-        EXPECT_EQ(V, Case.Expected);
-    }
+    ExpectInitFromStringReads(Cases, FVector(9, 9, 9));
 }
 
 TEST(Vector, TextRoundTripKeepsThreeDecimals)

@@ -7,16 +7,7 @@
 
 FVector FVector::GetSafeNormal(float Tolerance) const
 {
-    const float SquareSum = SizeSquared();
-    if (SquareSum == 1.0f)
-    {
-        return *this;
-    }
-    if (SquareSum < Tolerance)
-    {
-        return ZeroVector;
-    }
-    return *this * FMath::InvSqrt(SquareSum);
+    return MathPrivate::SafeNormal(*this, Tolerance);
 }
 
 FVector FVector::GetSafeNormal2D(float Tolerance) const

@@ -30,6 +30,45 @@ int32 FoldedCodeOf(CharType Char)
     return CodeOf(TChar<CharType>::ToLower(Char));
 }
 
+// Compares at most Count characters by the values Code gives them, stopping after the terminator of String.
+template <typename CharType>
+int32 CompareCodes(const CharType* String, const CharType* Other, SIZE_T Count, int32 (*Code)(CharType))
+{
+    String = NonNull(String);
+    Other = NonNull(Other);
+    for (SIZE_T Index = 0; Index < Count; ++Index)
+    {
+        const int32 Difference = Code(String[Index]) - Code(Other[Index]);
+        if (Difference != 0 || String[Index] == 0)
+        {
+            return Difference;
+        }
+    }
+    return 0;
+}
+
+// The first position in String, its terminator included, that Matches accepts; null when there is none or
+// String is null.
+template <typename CharType, typename MatchType>
+const CharType* FindFirst(const CharType* String, const MatchType& Matches)
+{
+    if (!String)
+    {
+        return nullptr;
+    }
+    for (const CharType* Cursor = String;; ++Cursor)
+    {
+        if (Matches(Cursor))
+        {
+            return Cursor;
+        }
+        if (*Cursor == 0)
+        {
+            return nullptr;
+        }
+    }
+}
+
 template <typename CharType>
 const CharType* SkipWhitespace(const CharType* String)
 {
@@ -272,95 +311,35 @@ int32 TCString<CharType>::Stricmp(const CharType* String, const CharType* Other)
 template <typename CharType>
 int32 TCString<CharType>::Strncmp(const CharType* String, const CharType* Other, SIZE_T Count)
 {
-    String = NonNull(String);
-    Other = NonNull(Other);
-    for (SIZE_T Index = 0; Index < Count; ++Index)
-    {
-        const int32 Difference = CodeOf(String[Index]) - CodeOf(Other[Index]);
-        if (Difference != 0 || String[Index] == 0)
-        {
-            return Difference;
-        }
-    }
-    return 0;
+    return CompareCodes(String, Other, Count, &CodeOf<CharType>);
 }
 
 template <typename CharType>
 int32 TCString<CharType>::Strnicmp(const CharType* String, const CharType* Other, SIZE_T Count)
 {
-    String = NonNull(String);
-    Other = NonNull(Other);
-    for (SIZE_T Index = 0; Index < Count; ++Index)
-    {
-        const int32 Difference = FoldedCodeOf(String[Index]) - FoldedCodeOf(Other[Index]);
-        if (Difference != 0 || String[Index] == 0)
-        {
-            return Difference;
-        }
-    }
-    return 0;
+    return CompareCodes(String, Other, Count, &FoldedCodeOf<CharType>);
 }
 
 template <typename CharType>
 const CharType* TCString<CharType>::Strstr(const CharType* String, const CharType* Find)
 {
-    if (!String)
-    {
-        return nullptr;
-    }
     const SIZE_T FindLength = static_cast<SIZE_T>(Strlen(Find));
-    for (const CharType* Cursor = String;; ++Cursor)
-    {
-        if (Strncmp(Cursor, Find, FindLength) == 0)
-        {
-            return Cursor;
-        }
-        if (*Cursor == 0)
-        {
-            return nullptr;
-        }
-    }
+    return FindFirst(String,
+                     [Find, FindLength](const CharType* Cursor) { return Strncmp(Cursor, Find, FindLength) == 0; });
 }
 
 template <typename CharType>
 const CharType* TCString<CharType>::Stristr(const CharType* String, const CharType* Find)
 {
-    if (!String)
-    {
-        return nullptr;
-    }
     const SIZE_T FindLength = static_cast<SIZE_T>(Strlen(Find));
-    for (const CharType* Cursor = String;; ++Cursor)
-    {
-        if (Strnicmp(Cursor, Find, FindLength) == 0)
-        {
-            return Cursor;
-        }
-        if (*Cursor == 0)
-        {
-            return nullptr;
-        }
-    }
+    return FindFirst(String,
+                     [Find, FindLength](const CharType* Cursor) { return Strnicmp(Cursor, Find, FindLength) == 0; });
 }
 
 template <typename CharType>
 const CharType* TCString<CharType>::Strchr(const CharType* String, CharType Char)
 {
-    if (!String)
-    {
-        return nullptr;
-    }
-    for (const CharType* Cursor = String;; ++Cursor)
-    {
-        if (*Cursor == Char)
-        {
-            return Cursor;
-        }
-        if (*Cursor == 0)
-        {
-            return nullptr;
-        }
-    }
+    return FindFirst(String, [Char](const CharType* Cursor) { return *Cursor == Char; });
 }
 
 template <typename CharType>

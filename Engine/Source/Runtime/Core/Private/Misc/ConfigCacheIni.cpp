@@ -23,6 +23,21 @@ TUniquePtr<FConfigCacheIni>& ConfigSystem()
     static TUniquePtr<FConfigCacheIni> Instance;
     return Instance;
 }
+
+// Reads the key's text as GetString does and stores its conversion in Value; false, leaving Value, when the key
+// is not there.
+template <typename ValueType, typename ConvertType>
+bool GetConverted(const FConfigCacheIni& Config, const TCHAR* Section, const TCHAR* Key, const FString& Filename,
+                  ValueType& Value, const ConvertType& Convert)
+{
+    FString Text;
+    if (!Config.GetString(Section, Key, Text, Filename))
+    {
+        return false;
+    }
+    Value = Convert(MoveTemp(Text));
+    return true;
+}
 }
 
 FConfigCacheIni::FConfigCacheIni() = default;
@@ -73,57 +88,32 @@ bool FConfigCacheIni::GetString(const TCHAR* Section, const TCHAR* Key, FString&
 
 bool FConfigCacheIni::GetText(const TCHAR* Section, const TCHAR* Key, FText& Value, const FString& Filename) const
 {
-    FString Text;
-    if (!GetString(Section, Key, Text, Filename))
-    {
-        return false;
-    }
-    Value = FText::FromString(MoveTemp(Text));
-    return true;
+    return GetConverted(*this, Section, Key, Filename, Value,
+                        [](FString&& Text) { return FText::FromString(MoveTemp(Text)); });
 }
 
 bool FConfigCacheIni::GetInt(const TCHAR* Section, const TCHAR* Key, int32& Value, const FString& Filename) const
 {
-    FString Text;
-    if (!GetString(Section, Key, Text, Filename))
-    {
-        return false;
-    }
-    Value = FCString::Atoi(*Text);
-    return true;
+    return GetConverted(*this, Section, Key, Filename, Value,
+                        [](const FString& Text) { return FCString::Atoi(*Text); });
 }
 
 bool FConfigCacheIni::GetFloat(const TCHAR* Section, const TCHAR* Key, float& Value, const FString& Filename) const
 {
-    FString Text;
-    if (!GetString(Section, Key, Text, Filename))
-    {
-        return false;
-    }
-    Value = FCString::Atof(*Text);
-    return true;
+    return GetConverted(*this, Section, Key, Filename, Value,
+                        [](const FString& Text) { return FCString::Atof(*Text); });
 }
 
 bool FConfigCacheIni::GetDouble(const TCHAR* Section, const TCHAR* Key, double& Value, const FString& Filename) const
 {
-    FString Text;
-    if (!GetString(Section, Key, Text, Filename))
-    {
-        return false;
-    }
-    Value = FCString::Atod(*Text);
-    return true;
+    return GetConverted(*this, Section, Key, Filename, Value,
+                        [](const FString& Text) { return FCString::Atod(*Text); });
 }
 
 bool FConfigCacheIni::GetBool(const TCHAR* Section, const TCHAR* Key, bool& Value, const FString& Filename) const
 {
-    FString Text;
-    if (!GetString(Section, Key, Text, Filename))
-    {
-        return false;
-    }
-    Value = FParse::ToBool(*Text);
-    return true;
+    return GetConverted(*this, Section, Key, Filename, Value,
+                        [](const FString& Text) { return FParse::ToBool(*Text); });
 }
 
 int32 FConfigCacheIni::GetArray(const TCHAR* Section, const TCHAR* Key, TArray<FString>& Out,

@@ -50,6 +50,33 @@ const TCHAR* FindValueStart(const TCHAR* Stream, const TCHAR* Match)
     }
     return nullptr;
 }
+
+// Stores Convert(the text right after Match) in Value; false, leaving Value, when Match is not found.
+template <typename ValueType, typename ConvertType>
+bool ReadValueAfter(const TCHAR* Stream, const TCHAR* Match, ValueType& Value, const ConvertType& Convert)
+{
+    const TCHAR* Start = FindValueStart(Stream, Match);
+    if (Start == nullptr)
+    {
+        return false;
+    }
+    Value = Convert(Start);
+    return true;
+}
+
+// Reads the value as FParse::Value reads a string and stores Convert(that string) in Value; false, leaving Value,
+// when Match is not found.
+template <typename ValueType, typename ConvertType>
+bool ReadStringValue(const TCHAR* Stream, const TCHAR* Match, ValueType& Value, const ConvertType& Convert)
+{
+    FString Text;
+    if (!FParse::Value(Stream, Match, Text))
+    {
+        return false;
+    }
+    Value = Convert(Text);
+    return true;
+}
 }
 
 bool FParse::Param(const TCHAR* Stream, const TCHAR* Param)
@@ -102,54 +129,27 @@ bool FParse::Value(const TCHAR* Stream, const TCHAR* Match, FString& Value, bool
 
 bool FParse::Value(const TCHAR* Stream, const TCHAR* Match, int32& Value)
 {
-    const TCHAR* Start = FindValueStart(Stream, Match);
-    if (Start != nullptr)
-    {
-        Value = FCString::Atoi(Start);
-    }
-    return Start != nullptr;
+    return ReadValueAfter(Stream, Match, Value, &FCString::Atoi);
 }
 
 bool FParse::Value(const TCHAR* Stream, const TCHAR* Match, float& Value)
 {
-    const TCHAR* Start = FindValueStart(Stream, Match);
-    if (Start != nullptr)
-    {
-        Value = FCString::Atof(Start);
-    }
-    return Start != nullptr;
+    return ReadValueAfter(Stream, Match, Value, &FCString::Atof);
 }
 
 bool FParse::Value(const TCHAR* Stream, const TCHAR* Match, double& Value)
 {
-    const TCHAR* Start = FindValueStart(Stream, Match);
-    if (Start != nullptr)
-    {
-        Value = FCString::Atod(Start);
-    }
-    return Start != nullptr;
+    return ReadValueAfter(Stream, Match, Value, &FCString::Atod);
 }
 
 bool FParse::Value(const TCHAR* Stream, const TCHAR* Match, FName& Name)
 {
-    FString Text;
-    if (!Value(Stream, Match, Text))
-    {
-        return false;
-    }
-    Name = FName(Text);
-    return true;
+    return ReadStringValue(Stream, Match, Name, [](const FString& Text) { return FName(Text); });
 }
 
 bool FParse::Bool(const TCHAR* Stream, const TCHAR* Match, bool& OnOff)
 {
-    FString Text;
-    if (!Value(Stream, Match, Text))
-    {
-        return false;
-    }
-    OnOff = ToBool(*Text);
-    return true;
+    return ReadStringValue(Stream, Match, OnOff, [](const FString& Text) { return ToBool(*Text); });
 }
 
 bool FParse::ToBool(const TCHAR* Text)

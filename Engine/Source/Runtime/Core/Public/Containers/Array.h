@@ -3,6 +3,7 @@
 // TArray: a growable array of contiguous elements with int32 sizes and indices.
 
 #include "CoreTypes.h"
+#include "Containers/ContainerHelpers.h"
 #include "Containers/ContainersFwd.h"
 #include "Templates/UnrealTemplate.h"
 
@@ -693,15 +694,7 @@ public:
     template <typename PredicateType>
     TArray FilterByPredicate(const PredicateType& Predicate) const
     {
-        TArray Result;
-        for (const ElementType& Element : *this)
-        {
-            if (Predicate(Element))
-            {
-                Result.Add(Element);
-            }
-        }
-        return Result;
+        return ContainerHelpers::CopyAccepted(*this, Predicate);
     }
 
     // Sorting. Sort is not stable; StableSort keeps equal elements in their order.

@@ -5,6 +5,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/Array.h"
+#include "Containers/ContainerHelpers.h"
 #include "Containers/ContainersFwd.h"
 #include "Templates/TypeHash.h"
 #include "Templates/UnrealTemplate.h"
@@ -499,15 +500,7 @@ private:
     template <typename PredicateType>
     TSet Filtered(const PredicateType& Predicate) const
     {
-        TSet Result;
-        for (const ElementType& Element : *this)
-        {
-            if (Predicate(Element))
-            {
-                Result.Add(Element);
-            }
-        }
-        return Result;
+        return ContainerHelpers::CopyAccepted(*this, Predicate);
     }
 
     template <typename PredicateType>

@@ -6,6 +6,7 @@
 
 #include "CoreTypes.h"
 #include "Delegates/Delegate.h"
+#include "Misc/Char.h"
 
 #include <string>
 #include <string_view>
@@ -33,14 +34,13 @@ inline std::u16string_view StripFunctionNameText(std::u16string_view Text)
 
 inline bool FunctionNamesEqual(std::u16string_view A, std::u16string_view B)
 {
-    const auto ToLower = [](TCHAR Char) { return (Char >= u'A' && Char <= u'Z') ? TCHAR(Char - u'A' + u'a') : Char; };
     if (A.size() != B.size())
     {
         return false;
     }
     for (SIZE_T Index = 0; Index < A.size(); ++Index)
     {
-        if (ToLower(A[Index]) != ToLower(B[Index]))
+        if (FChar::ToLower(A[Index]) != FChar::ToLower(B[Index]))
         {
             return false;
         }

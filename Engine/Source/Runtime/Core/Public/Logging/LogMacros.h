@@ -101,27 +101,24 @@ public:
                                       int32 Line);
 };
 
-#define DECLARE_LOG_CATEGORY_EXTERN(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
-    extern struct FLogCategory##CategoryName \
+// The type of a category, named after it; UE_LOG reads its compile-time verbosity from it.
+#define VQ_LOG_CATEGORY_TYPE(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
+    struct FLogCategory##CategoryName \
         : public FLogCategory<ELogVerbosity::DefaultVerbosity, ELogVerbosity::CompileTimeVerbosity> \
     { \
         constexpr FLogCategory##CategoryName() \
             : FLogCategory(TEXT(#CategoryName)) \
         { \
         } \
-    } CategoryName
+    }
+
+#define DECLARE_LOG_CATEGORY_EXTERN(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
+    extern VQ_LOG_CATEGORY_TYPE(CategoryName, DefaultVerbosity, CompileTimeVerbosity) CategoryName
 
 #define DEFINE_LOG_CATEGORY(CategoryName) constinit FLogCategory##CategoryName CategoryName
 
 #define DEFINE_LOG_CATEGORY_STATIC(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
-    static constinit struct FLogCategory##CategoryName \
-        : public FLogCategory<ELogVerbosity::DefaultVerbosity, ELogVerbosity::CompileTimeVerbosity> \
-    { \
-        constexpr FLogCategory##CategoryName() \
-            : FLogCategory(TEXT(#CategoryName)) \
-        { \
-        } \
-    } CategoryName
+    static constinit VQ_LOG_CATEGORY_TYPE(CategoryName, DefaultVerbosity, CompileTimeVerbosity) CategoryName
 
 #define UE_LOG(CategoryName, Verbosity, Format, ...) \
     do \

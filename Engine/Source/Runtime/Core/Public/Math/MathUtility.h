@@ -243,3 +243,23 @@ private:
         return static_cast<int32>(Integral);
     }
 };
+
+namespace MathPrivate
+{
+// GetSafeNormal of the vector types: V itself when its squared size is exactly 1, the zero vector when it is
+// below Tolerance, else V scaled to unit length.
+template <typename VectorType>
+[[nodiscard]] VectorType SafeNormal(const VectorType& V, float Tolerance)
+{
+    const float SquareSum = V.SizeSquared();
+    if (SquareSum == 1.0f)
+    {
+        return V;
+    }
+    if (SquareSum < Tolerance)
+    {
+        return VectorType::ZeroVector;
+    }
+    return V * FMath::InvSqrt(SquareSum);
+}
+}

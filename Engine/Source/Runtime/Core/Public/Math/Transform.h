@@ -18,7 +18,7 @@ struct FTransform
     constexpr FTransform() = default;
     constexpr explicit FTransform(const FVector& InTranslation) : Translation(InTranslation) {}
     constexpr explicit FTransform(const FQuat& InRotation, const FVector& InTranslation = FVector::ZeroVector,
-                        const FVector& InScale3D = FVector::OneVector)
+                                  const FVector& InScale3D = FVector::OneVector)
         : Rotation(InRotation), Translation(InTranslation), Scale3D(InScale3D)
     {
     }

@@ -96,16 +96,7 @@ struct FVector2D
     // The unit vector in this direction, or zero when the squared size is below Tolerance.
     [[nodiscard]] FVector2D GetSafeNormal(float Tolerance = SMALL_NUMBER) const
     {
-        const float SquareSum = SizeSquared();
-        if (SquareSum == 1.0f)
-        {
-            return *this;
-        }
-        if (SquareSum < Tolerance)
-        {
-            return ZeroVector;
-        }
-        return *this * FMath::InvSqrt(SquareSum);
+        return MathPrivate::SafeNormal(*this, Tolerance);
     }
 
     [[nodiscard]] bool Equals(const FVector2D& V, float Tolerance = KINDA_SMALL_NUMBER) const
