@@ -96,6 +96,13 @@ namespace
         {
             EmitClass(Class);
         }
+
+        // Everything that links the module asks the linker for this symbol, so that the linker keeps
+        // this file, and with it the static registration above, although nothing else refers to it.
+        Writer.BlankLine();
+        Writer.Line("extern \"C\" void " + GetLinkAnchorName(Context.FileId) + "()");
+        Writer.OpenBlock();
+        Writer.CloseBlock();
         return Writer.GetText();
     }
 
@@ -433,8 +440,8 @@ namespace
         Writer.Line("static UClass* Class = nullptr;");
         Writer.Call("return UECodeGen::GetStaticClass", {"Class", GetStaticsName(Class) + "::Params"}, ";");
         Writer.CloseBlock();
-        Writer.Call("static const UECodeGen::FRegisterClass Z_Register_" + Class.Name, {"&" + Class.Name + "::StaticClass"},
-            ";");
+        Writer.Call("static const UECodeGen::TRegisterClass<" + Class.Name + "> Z_Register_" + Class.Name,
+            {"&" + Class.Name + "::StaticClass"}, ";");
     }
 
     void FCppEmitter::EmitPackParms(const FFunctionDecl& Function, const std::string& ParmsType)
@@ -606,13 +613,16 @@ namespace
 
     void FCppEmitter::CheckParameterNames(const FFunctionDecl& Function, bool bInterface) const
     {
-        // The wrappers keep their parameter block in "Parms" and Execute_ takes the object as "O".
+        // Wrappers keep their parameter block in "Parms" (and a const one its object in "This");
+        // Execute_ takes the object as "O".
+        const bool bExecute = bInterface && Function.IsBlueprintEvent();
         for (const FParameterDecl& Parameter : Function.Parameters)
         {
-            if ((HasWrapper(Function) && Parameter.Name == "Parms")
-                || (bInterface && Function.IsBlueprintEvent() && Parameter.Name == "O"))
+            const std::string& Name = Parameter.Name;
+            if (((HasWrapper(Function) || bExecute) && Name == "Parms") || (bExecute && Name == "O")
+                || (!bInterface && HasWrapper(Function) && Function.bConst && Name == "This"))
             {
-                throw FHeaderToolError(Header.Path, Parameter.Line, "parameter name '" + Parameter.Name + "' of '"
+                throw FHeaderToolError(Header.Path, Parameter.Line, "parameter name '" + Name + "' of '"
                     + Function.Name + "' is taken by the generated glue; rename it");
             }
         }

@@ -186,24 +186,6 @@ std::string EmitGeneratedHeader(const FHeaderFile& Header, const FEmitContext& C
                        "#undef CURRENT_FILE_ID\n"
                        "#define CURRENT_FILE_ID " + Context.FileId + "\n";
 
-    std::set<std::string> ObjectClasses;
-    for (const FClassDecl& Class : Header.Classes)
-    {
-        CollectObjectClasses(Class, ObjectClasses);
-    }
-    for (const FInterfaceDecl& Interface : Header.Interfaces)
-    {
-        CollectObjectClasses(Interface.NativeClass, ObjectClasses);
-    }
-    if (!ObjectClasses.empty())
-    {
-        Text += "\n// Classes named by the declarations below.\n";
-        for (const std::string& Name : ObjectClasses)
-        {
-            Text += "class " + Name + ";\n";
-        }
-    }
-
     // One body macro per GENERATED_...() line, in the order of the header.
     struct FBody
     {
@@ -212,7 +194,8 @@ std::string EmitGeneratedHeader(const FHeaderFile& Header, const FEmitContext& C
         std::string Macro;
     };
     std::vector<FBody> Bodies;
-    const auto MacroName = [&Context](int Line) { return Context.FileId + "_" + std::to_string(Line) + "_GENERATED_BODY"; };
+    const auto MacroName = [&Context](int Line)
+    { return Context.FileId + "_" + std::to_string(Line) + "_GENERATED_BODY"; };
     for (const FClassDecl& Struct : Header.Structs)
     {
         if (!Struct.IsNoExport())
@@ -232,9 +215,30 @@ std::string EmitGeneratedHeader(const FHeaderFile& Header, const FEmitContext& C
     }
     for (const FClassDecl& Class : Header.Classes)
     {
-        Bodies.push_back({Class.GeneratedBodyLine, "class " + Class.Name, ClassBody(Class, MacroName(Class.GeneratedBodyLine))});
+        Bodies.push_back(
+            {Class.GeneratedBodyLine, "class " + Class.Name, ClassBody(Class, MacroName(Class.GeneratedBodyLine))});
     }
     std::sort(Bodies.begin(), Bodies.end(), [](const FBody& A, const FBody& B) { return A.Line < B.Line; });
+
+    // The body macros name these and any class named by an event's or remote call's declaration.
+    std::set<std::string> ObjectClasses{"FObjectInitializer", "UClass", "UObject", "UScriptStruct"};
+    for (const FClassDecl& Class : Header.Classes)
+    {
+        CollectObjectClasses(Class, ObjectClasses);
+    }
+    for (const FInterfaceDecl& Interface : Header.Interfaces)
+    {
+        CollectObjectClasses(Interface.NativeClass, ObjectClasses);
+    }
+    if (!Bodies.empty())
+    {
+        Text += "\n// Classes named by the declarations below.\n";
+        for (const std::string& Name : ObjectClasses)
+        {
+            Text += "class " + Name + ";\n";
+        }
+    }
+
     for (const FBody& Body : Bodies)
     {
         Text += "\n// ---- " + Body.Title + "\n" + Body.Macro;

@@ -75,6 +75,11 @@ std::string MakeFileId(const std::string& ModuleName, const std::string& Relativ
     return Id;
 }
 
+std::string GetLinkAnchorName(const std::string& FileId)
+{
+    return "VQ_LinkGlue_" + FileId;
+}
+
 std::string MakeTextLiteral(const std::string& Text)
 {
     std::string Literal = "TEXT(\"";

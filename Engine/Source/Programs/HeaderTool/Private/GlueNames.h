@@ -11,6 +11,9 @@
 // "FID_<Module>_" + the header's path inside the module with every other character made '_'.
 std::string MakeFileId(const std::string& ModuleName, const std::string& RelativePath);
 
+// The symbol each .gen.cpp defines so that the build can keep it linked: "VQ_LinkGlue_<FileId>".
+std::string GetLinkAnchorName(const std::string& FileId);
+
 // TEXT("...") holding Text, escaped for C++.
 std::string MakeTextLiteral(const std::string& Text);
 

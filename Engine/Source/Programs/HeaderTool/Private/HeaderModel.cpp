@@ -67,11 +67,6 @@ std::string FEnumDecl::GetEntryCppName(const FEnumEntry& Entry) const
     return Form == EEnumForm::Plain ? Entry.Name : Name + "::" + Entry.Name;
 }
 
-std::string FDelegateDecl::GetSignatureName() const
-{
-    return Name.substr(1) + "__DelegateSignature";
-}
-
 std::string FClassDecl::GetNameWithoutPrefix() const
 {
     return Name.size() > 1 ? Name.substr(1) : Name;

@@ -61,7 +61,6 @@ struct FPropertyType
     std::string CppType;              // the C++ value type: "TArray<AActor*>", "TEnumAsByte<EFoo::Type>"
     std::string TypeName;             // the enum, struct, delegate or object class named by the type;
                                       // for a class reference the class it must be a child of
-    std::string EnumUnderlyingType;   // Enum: "uint8" etc.; Byte with an enum: "uint8"
     std::vector<FPropertyType> Inner; // Array and Set: the element; Map: key then value
 };
 
@@ -180,12 +179,7 @@ struct FDelegateDecl
     FTypeRef ReturnType;
     FPropertyType ResolvedReturn;
     std::vector<FParameterDecl> Parameters;
-    std::string OuterClass; // the class it is declared in, or ""
-    std::string Macro;      // "DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams"
     int Line = 0;
-
-    // "OnThing__DelegateSignature"
-    std::string GetSignatureName() const;
 };
 
 enum class EClassKind

@@ -263,7 +263,7 @@ void FHeaderParser::ParseTopLevel()
         }
         else if (Token.Kind == ETokenKind::Identifier && StartsWith(Token.Text, DelegateMacroPrefix))
         {
-            Result.Delegates.push_back(ParseDelegate(Next(), std::string()));
+            Result.Delegates.push_back(ParseDelegate(Next()));
         }
         else if (IsReflectionMacro(Token))
         {
@@ -351,10 +351,21 @@ void FHeaderParser::CheckGeneratedInclude()
 
 // --- specifiers ---------------------------------------------------------------------------
 
-FSpecifierList FHeaderParser::ParseSpecifierList(const FToken& Macro, ESpecifierContext Context, bool bAllMetadata)
+FSpecifierList FHeaderParser::ParseSpecifierList(const FToken& Macro, ESpecifierContext Context)
+{
+    FSpecifierList List = ParseSpecifierItems(Macro, false);
+    ValidateSpecifiers(List, Context, Header.FileName);
+    return List;
+}
+
+FSpecifierList FHeaderParser::ParseMetadataList(const FToken& Macro)
+{
+    return ParseSpecifierItems(Macro, true);
+}
+
+FSpecifierList FHeaderParser::ParseSpecifierItems(const FToken& Macro, bool bAllMetadata)
 {
     FSpecifierList List;
-    List.Line = Macro.Line;
     ExpectClosingParenthesis(Macro);
     Next();
     if (!MatchSymbol(")"))
@@ -372,10 +383,6 @@ FSpecifierList FHeaderParser::ParseSpecifierList(const FToken& Macro, ESpecifier
                 break;
             }
         }
-    }
-    if (!bAllMetadata)
-    {
-        ValidateSpecifiers(List, Context, Header.FileName);
     }
     return List;
 }
@@ -652,7 +659,7 @@ void FHeaderParser::ParseClass(const FToken& Macro)
     FClassDecl Class;
     Class.Kind = EClassKind::Class;
     Class.Line = Macro.Line;
-    Class.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Class, false);
+    Class.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Class);
     if (!MatchIdentifier("class"))
     {
         Fail(Peek().Line, "UCLASS must be followed by a class definition");
@@ -691,7 +698,7 @@ void FHeaderParser::ParseStruct(const FToken& Macro)
     FClassDecl Struct;
     Struct.Kind = EClassKind::Struct;
     Struct.Line = Macro.Line;
-    Struct.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Struct, false);
+    Struct.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Struct);
     if (!MatchIdentifier("struct") && !MatchIdentifier("class"))
     {
         Fail(Peek().Line, "USTRUCT must be followed by a struct definition");
@@ -731,7 +738,7 @@ void FHeaderParser::ParseInterface(const FToken& Macro)
     FClassDecl& Class = Interface.Class;
     Class.Kind = EClassKind::Interface;
     Class.Line = Macro.Line;
-    Class.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Interface, false);
+    Class.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Interface);
     if (!MatchIdentifier("class"))
     {
         Fail(Peek().Line, "UINTERFACE must be followed by a class definition");
@@ -790,7 +797,7 @@ void FHeaderParser::ParseEnum(const FToken& Macro)
 {
     FEnumDecl Enum;
     Enum.Line = Macro.Line;
-    Enum.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Enum, false);
+    Enum.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Enum);
     if (MatchIdentifier("namespace"))
     {
         Enum.Form = EEnumForm::Namespaced;
@@ -851,7 +858,7 @@ void FHeaderParser::ParseEnumEntries(FEnumDecl& Enum)
         }
         if (Peek().IsIdentifier("UMETA"))
         {
-            Entry.Metadata = ParseSpecifierList(Next(), ESpecifierContext::EnumEntry, true);
+            Entry.Metadata = ParseMetadataList(Next());
         }
         Enum.Entries.push_back(std::move(Entry));
         if (!Peek().IsSymbol("}"))
@@ -865,12 +872,10 @@ void FHeaderParser::ParseEnumEntries(FEnumDecl& Enum)
     }
 }
 
-FDelegateDecl FHeaderParser::ParseDelegate(const FToken& Macro, const std::string& OuterClass)
+FDelegateDecl FHeaderParser::ParseDelegate(const FToken& Macro)
 {
     FDelegateDecl Delegate;
     Delegate.Line = Macro.Line;
-    Delegate.Macro = Macro.Text;
-    Delegate.OuterClass = OuterClass;
 
     std::string_view Rest = std::string_view(Macro.Text).substr(DelegateMacroPrefix.size());
     if (StartsWith(Rest, "MULTICAST_DELEGATE"))
@@ -987,7 +992,7 @@ void FHeaderParser::ParseClassBody(FClassDecl& Class)
         }
         else if (Token.Kind == ETokenKind::Identifier && StartsWith(Token.Text, DelegateMacroPrefix))
         {
-            Result.Delegates.push_back(ParseDelegate(Next(), Class.Name));
+            Result.Delegates.push_back(ParseDelegate(Next()));
         }
         else if (IsReflectionMacro(Token))
         {
@@ -1043,7 +1048,7 @@ FPropertyDecl FHeaderParser::ParseProperty(const FToken& Macro, EAccess Access)
     FPropertyDecl Property;
     Property.Line = Macro.Line;
     Property.Access = Access;
-    Property.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Property, false);
+    Property.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Property);
     if (IsReflectionMacro(Peek()) || Peek().IsSymbol("}") || Peek().Kind == ETokenKind::EndOfFile)
     {
         Fail(Macro.Line, "UPROPERTY must be followed by a member declaration");
@@ -1122,7 +1127,7 @@ FFunctionDecl FHeaderParser::ParseFunction(const FToken& Macro, const FClassDecl
     FFunctionDecl Function;
     Function.Line = Macro.Line;
     Function.Access = Access;
-    Function.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Function, false);
+    Function.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Function);
     if (IsReflectionMacro(Peek()) || Peek().IsSymbol("}") || Peek().Kind == ETokenKind::EndOfFile)
     {
         Fail(Macro.Line, "UFUNCTION must be followed by a function declaration");
@@ -1252,7 +1257,7 @@ std::vector<FParameterDecl> FHeaderParser::ParseParameters()
         Parameter.Line = Peek().Line;
         if (Peek().IsIdentifier("UPARAM"))
         {
-            Parameter.Specifiers = ParseSpecifierList(Next(), ESpecifierContext::Parameter, false);
+            Parameter.Specifiers = ParseSpecifierList(Next(), ESpecifierContext::Parameter);
         }
         Parameter.Type = ParseType("for a parameter");
         if (Peek().IsSymbol(",") || Peek().IsSymbol(")") || Peek().IsSymbol("="))

@@ -30,7 +30,11 @@ private:
     void ParseTopLevel();
     void CheckGeneratedInclude();
 
-    FSpecifierList ParseSpecifierList(const FToken& Macro, ESpecifierContext Context, bool bAllMetadata);
+    // "(Key, Key=Value, meta=(...))" after Macro, checked against the keys the context knows.
+    FSpecifierList ParseSpecifierList(const FToken& Macro, ESpecifierContext Context);
+    // "(Key=Value, ...)" after UMETA: every entry is metadata.
+    FSpecifierList ParseMetadataList(const FToken& Macro);
+    FSpecifierList ParseSpecifierItems(const FToken& Macro, bool bAllMetadata);
     void ParseSpecifierItem(FSpecifierList& List, bool bAsMetadata);
     std::string ParseSpecifierValue();
 
@@ -50,7 +54,7 @@ private:
     void ParseNativeInterface(std::size_t InterfaceIndex);
     void ParseEnum(const FToken& Macro);
     void ParseEnumEntries(FEnumDecl& Enum);
-    FDelegateDecl ParseDelegate(const FToken& Macro, const std::string& OuterClass);
+    FDelegateDecl ParseDelegate(const FToken& Macro);
 
     void ParseClassBody(FClassDecl& Class);
     void ParseGeneratedBody(FClassDecl& Class, EAccess& Access);

@@ -23,6 +23,11 @@ namespace
         return std::filesystem::path(Path).stem().string();
     }
 
+    bool EndsWith(const std::string& Text, const std::string& Suffix)
+    {
+        return Text.size() >= Suffix.size() && Text.compare(Text.size() - Suffix.size(), Suffix.size(), Suffix) == 0;
+    }
+
     std::string TrimLeft(const std::string& Text)
     {
         const std::size_t First = Text.find_first_not_of(" \t");
@@ -68,8 +73,7 @@ namespace
                 {
                     Scan.OwnIncludeLine = Number;
                 }
-                else if (Name.size() > 12 && Name.compare(Name.size() - 12, 12, ".generated.h") == 0
-                    && Scan.ForeignIncludeLine == 0)
+                else if (EndsWith(Name, ".generated.h") && Scan.ForeignIncludeLine == 0)
                 {
                     Scan.ForeignIncludeLine = Number;
                     Scan.ForeignInclude = Included;
@@ -150,6 +154,7 @@ namespace
         std::ostream& Errors;
         int ErrorCount = 0;
         std::map<std::string, std::string> Sources; // header path -> text
+        std::map<std::string, int> GeneratedIncludeLines; // header path -> line of its glue's #include
         std::vector<FHeaderFile> Headers;
     };
 
@@ -197,6 +202,7 @@ namespace
             {
                 Reflected.push_back(Path);
                 Sources[Path] = std::move(Text);
+                GeneratedIncludeLines[Path] = Scan.OwnIncludeLine;
             }
             else if (Scan.FirstMacroLine != 0)
             {
@@ -226,8 +232,8 @@ namespace
         {
             if (!std::binary_search(Expected.begin(), Expected.end(), Path))
             {
-                Report(Path, 1, "this header now includes its .generated.h; build again so that the build "
-                                "configuration picks it up");
+                Report(Path, GeneratedIncludeLines[Path], "this header now includes its .generated.h; build again "
+                                                          "so that the build configuration picks it up");
             }
         }
         for (const std::string& Path : Expected)
@@ -382,8 +388,7 @@ namespace
         for (const auto& Entry : std::filesystem::directory_iterator(Options.OutputDir, Error))
         {
             const std::string Name = Entry.path().filename().string();
-            const bool bGlue = Name.size() > 12 && (Name.compare(Name.size() - 12, 12, ".generated.h") == 0
-                || Name.compare(Name.size() - 8, 8, ".gen.cpp") == 0);
+            const bool bGlue = EndsWith(Name, ".generated.h") || EndsWith(Name, ".gen.cpp");
             if (Entry.is_regular_file() && bGlue && Current.count(Name) == 0)
             {
                 std::filesystem::remove(Entry.path(), Error);

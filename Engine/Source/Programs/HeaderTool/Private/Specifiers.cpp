@@ -47,9 +47,6 @@ namespace
 
     constexpr FKnownSpecifier EnumSpecifiers[] = {{"BlueprintType", None}};
 
-    constexpr FKnownSpecifier EnumEntrySpecifiers[] = {{"Hidden", None}, {"DisplayName", Required},
-        {"ToolTip", Required}};
-
     constexpr FKnownSpecifier PropertySpecifiers[] = {
         {"AdvancedDisplay", None}, {"AssetRegistrySearchable", None}, {"BlueprintAssignable", None},
         {"BlueprintAuthorityOnly", None}, {"BlueprintCallable", None}, {"BlueprintGetter", Required},
@@ -98,12 +95,9 @@ namespace
             return MakeTable(StructSpecifiers);
         case ESpecifierContext::Enum:
             return MakeTable(EnumSpecifiers);
-        case ESpecifierContext::EnumEntry:
-            return MakeTable(EnumEntrySpecifiers);
         case ESpecifierContext::Property:
             return MakeTable(PropertySpecifiers);
         case ESpecifierContext::Function:
-        case ESpecifierContext::Delegate:
             return MakeTable(FunctionSpecifiers);
         case ESpecifierContext::Parameter:
             return MakeTable(ParameterSpecifiers);
@@ -175,16 +169,12 @@ const char* GetSpecifierContextName(ESpecifierContext Context)
         return "struct";
     case ESpecifierContext::Enum:
         return "enum";
-    case ESpecifierContext::EnumEntry:
-        return "enum entry";
     case ESpecifierContext::Property:
         return "property";
     case ESpecifierContext::Function:
         return "function";
     case ESpecifierContext::Parameter:
         return "parameter";
-    case ESpecifierContext::Delegate:
-        return "delegate";
     }
     return "unknown";
 }

@@ -29,7 +29,6 @@ struct FSpecifierList
 {
     std::vector<FSpecifier> Specifiers;
     std::vector<FMetadataEntry> Metadata;
-    int Line = 0;
 
     bool Has(std::string_view Key) const;
     const FSpecifier* Find(std::string_view Key) const;
@@ -46,11 +45,9 @@ enum class ESpecifierContext
     Interface,
     Struct,
     Enum,
-    EnumEntry,
     Property,
     Function,
-    Parameter,
-    Delegate
+    Parameter
 };
 
 const char* GetSpecifierContextName(ESpecifierContext Context);

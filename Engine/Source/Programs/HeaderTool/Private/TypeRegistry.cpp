@@ -116,7 +116,6 @@ void FTypeRegistry::AddHeader(const FHeaderFile& Header)
         Type.Kind = EKnownTypeKind::Enum;
         Type.Name = Enum.Name;
         Type.EnumForm = Enum.Form;
-        Type.EnumUnderlyingType = Enum.UnderlyingType;
         Type.File = Header.Path;
         Type.Line = Enum.Line;
         Add(std::move(Type));
@@ -167,7 +166,7 @@ void FTypeRegistry::AddManifest(const std::string& FileName, const std::string& 
         if (Type.Kind == EKnownTypeKind::Enum)
         {
             std::string Form;
-            Words >> Form >> Type.EnumUnderlyingType;
+            Words >> Form;
             bool bKnownForm = false;
             for (const EEnumForm Candidate : {EEnumForm::EnumClass, EEnumForm::Plain, EEnumForm::Namespaced})
             {
@@ -177,13 +176,9 @@ void FTypeRegistry::AddManifest(const std::string& FileName, const std::string& 
                     bKnownForm = true;
                 }
             }
-            if (!bKnownForm || Type.EnumUnderlyingType.empty())
+            if (!bKnownForm)
             {
                 throw FHeaderToolError(FileName, LineNumber, "malformed enum in type manifest: '" + Line + "'");
-            }
-            if (Type.EnumUnderlyingType == "-")
-            {
-                Type.EnumUnderlyingType.clear();
             }
         }
         Add(std::move(Type));
@@ -220,7 +215,7 @@ std::string FormatTypeManifest(const std::string& ModuleName, const std::vector<
         for (const FEnumDecl& Enum : Header.Enums)
         {
             Text += std::string(KindKeyword(EKnownTypeKind::Enum)) + " " + Enum.Name + " " + EnumFormKeyword(Enum.Form)
-                + " " + (Enum.UnderlyingType.empty() ? "-" : Enum.UnderlyingType) + "\n";
+                + "\n";
         }
         for (const FDelegateDecl& Delegate : Header.Delegates)
         {

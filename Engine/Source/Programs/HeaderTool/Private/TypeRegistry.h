@@ -25,7 +25,6 @@ struct FKnownType
     EKnownTypeKind Kind = EKnownTypeKind::Class;
     std::string Name;
     EEnumForm EnumForm = EEnumForm::EnumClass; // enums only
-    std::string EnumUnderlyingType;            // enums only; "" when not given
     const FClassDecl* Declaration = nullptr;   // classes of this run, for checks across headers
     std::string File;                          // where it was declared, for duplicate reports
     int Line = 0;

@@ -191,25 +191,25 @@ void FTypeResolver::ResolveProperty(const std::string& File, const FClassDecl& O
     if (const FSpecifier* RepNotify = Specifiers.Find("ReplicatedUsing"))
     {
         const std::string FunctionName = RepNotify->GetValue();
-        const FFunctionDecl* Function = FindFunctionInHierarchy(Owner, FunctionName);
-        if (Function == nullptr)
+        bool bCheckable = true;
+        const FFunctionDecl* Function = FindFunctionInHierarchy(Owner, FunctionName, bCheckable);
+        if (Function == nullptr && bCheckable)
         {
-            // A super class of another module may declare it; only a class of this run is checked.
-            const FKnownType* Super = Registry.Find(Owner.SuperName);
-            if (Super == nullptr || Super->Declaration != nullptr || Owner.SuperName.empty())
-            {
-                Fail("ReplicatedUsing names '" + FunctionName + "', which is no UFUNCTION of '" + Owner.Name + "'");
-            }
+            Fail("ReplicatedUsing names '" + FunctionName + "', which is no UFUNCTION of '" + Owner.Name + "'");
         }
-        else if (Function->bHasReturnValue || Function->Parameters.size() > 1)
+        if (Function != nullptr && (Function->bHasReturnValue || Function->Parameters.size() > 1))
         {
             Fail("replication notify '" + FunctionName + "' must return void and take at most the old value");
         }
     }
 }
 
-const FFunctionDecl* FTypeResolver::FindFunctionInHierarchy(const FClassDecl& Class, const std::string& Name) const
+const FFunctionDecl* FTypeResolver::FindFunctionInHierarchy(const FClassDecl& Class, const std::string& Name,
+    bool& bOutCheckable) const
 {
+    // Walks the super classes declared in this run; a class of another module may hold the
+    // function unseen, so the answer is then unknown.
+    bOutCheckable = true;
     for (const FClassDecl* Current = &Class; Current != nullptr;)
     {
         for (const FFunctionDecl& Function : Current->Functions)
@@ -220,6 +220,10 @@ const FFunctionDecl* FTypeResolver::FindFunctionInHierarchy(const FClassDecl& Cl
             }
         }
         const FKnownType* Super = Current->SuperName.empty() ? nullptr : Registry.Find(Current->SuperName);
+        if (Super != nullptr && Super->Declaration == nullptr && !Super->bIntrinsic)
+        {
+            bOutCheckable = false;
+        }
         Current = Super != nullptr ? Super->Declaration : nullptr;
     }
     return nullptr;
@@ -322,12 +326,11 @@ FPropertyType FTypeResolver::Resolve(const std::string& File, const FTypeRef& Ty
         }
         if (!Type.Name.empty() && Type.Name[0] == 'E')
         {
-            Fail("'" + Type.Name + "' is not a reflected enum (declare it with UENUM)");
+            Fail("not a reflected enum (declare it with UENUM)");
         }
         if (!Type.Name.empty() && Type.Name[0] == 'F')
         {
-            Fail("'" + Type.Name + "' is not a reflected struct or dynamic delegate "
-                 "(declare it with USTRUCT or DECLARE_DYNAMIC_...)");
+            Fail("not a reflected struct or dynamic delegate (declare it with USTRUCT or DECLARE_DYNAMIC_...)");
         }
         Fail("this type cannot be reflected");
     }
@@ -352,7 +355,6 @@ FPropertyType FTypeResolver::Resolve(const std::string& File, const FTypeRef& Ty
                 + "> for an enum that is not an enum class");
         }
         Result.Kind = EPropertyKind::Enum;
-        Result.EnumUnderlyingType = Known->EnumUnderlyingType;
         break;
     case EKnownTypeKind::Class:
     case EKnownTypeKind::Interface:
@@ -428,7 +430,6 @@ FPropertyType FTypeResolver::ResolveTemplate(const std::string& File, const FTyp
         }
         Result.Kind = EPropertyKind::Byte;
         Result.TypeName = EnumName;
-        Result.EnumUnderlyingType = "uint8";
         return Result;
     }
     Fail("'" + Type.Name + "' cannot be reflected (supported: TArray, TMap, TSet, TSubclassOf, TWeakObjectPtr, "

@@ -34,7 +34,8 @@ private:
     FPropertyType Resolve(const std::string& File, const FTypeRef& Type, EUse Use) const;
     FPropertyType ResolveTemplate(const std::string& File, const FTypeRef& Type, EUse Use) const;
     const FKnownType& RequireClass(const std::string& File, const FTypeRef& Type, const std::string& Name) const;
-    const FFunctionDecl* FindFunctionInHierarchy(const FClassDecl& Class, const std::string& Name) const;
+    const FFunctionDecl* FindFunctionInHierarchy(const FClassDecl& Class, const std::string& Name,
+        bool& bOutCheckable) const;
 
     const FTypeRegistry& Registry;
 };

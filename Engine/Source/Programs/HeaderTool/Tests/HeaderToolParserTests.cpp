@@ -310,7 +310,6 @@ public:
     const FDelegateDecl& Changed = Header.Delegates[0];
     EXPECT_TRUE(Changed.bMulticast);
     EXPECT_EQ(Changed.Name, "FInGameStateChangedDelegate");
-    EXPECT_EQ(Changed.GetSignatureName(), "InGameStateChangedDelegate__DelegateSignature");
     ASSERT_EQ(Changed.Parameters.size(), 2u);
     EXPECT_EQ(Changed.Parameters[1].Name, "CurrentState");
     const FDelegateDecl& Filter = Header.Delegates[1];

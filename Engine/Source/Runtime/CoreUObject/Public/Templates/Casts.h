@@ -12,8 +12,10 @@
 
 namespace CastPrivate
 {
+// The native side of an interface: it names its UObject side and is not itself an object class (an implementer
+// inherits UClassType from its interface too).
 template <class T>
-concept TIsInterface = requires { typename T::UClassType; };
+concept TIsInterface = requires { typename T::UClassType; } && !std::is_base_of_v<UObject, T>;
 }
 
 template <class To, class From>

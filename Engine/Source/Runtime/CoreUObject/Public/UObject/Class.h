@@ -8,6 +8,7 @@
 #include "Containers/Map.h"
 #include "Containers/String.h"
 #include "Internationalization/Text.h"
+#include "Misc/AssertionMacros.h"
 #include "Misc/Name.h"
 #include "Templates/Tuple.h"
 #include "UObject/Object.h"
@@ -77,8 +78,10 @@ public:
     int32 GetPropertiesSize() const { return PropertiesSize; }
     int32 GetMinAlignment() const { return MinAlignment; }
 
-    // Operations over every property (own and inherited) of a container of this type.
-    void CopyProperties(void* Dest, const void* Src, EPropertyFlags SkipFlags = CPF_None) const;
+    // Operations over every property (own and inherited) of a container of this type. CopyProperties copies
+    // the properties that have all RequiredFlags and none of SkipFlags.
+    void CopyProperties(void* Dest, const void* Src, EPropertyFlags RequiredFlags = CPF_None,
+                        EPropertyFlags SkipFlags = CPF_None) const;
     bool IdenticalProperties(const void* A, const void* B) const;
     void CollectReferences(void* Container, FReferenceCollector& Collector, const UObject* Referencer) const;
     bool ContainsObjectReference() const;
@@ -149,6 +152,8 @@ public:
     // "Game", "Engine", ... or None; see GetConfigName.
     FName ClassConfigName;
     ClassConstructorType ClassConstructor = nullptr;
+    // The counter of generated object names ("<ClassName>_<N>").
+    int32 ClassUnique = 0;
 
     UClass* GetSuperClass() const { return static_cast<UClass*>(SuperStruct); }
     bool HasAnyClassFlags(EClassFlags FlagsToCheck) const { return (ClassFlags & FlagsToCheck) != CLASS_None; }
@@ -186,7 +191,7 @@ public:
 
 private:
     friend class FUObjectRegistry;
-    friend class FClassDefaultObjects;
+    friend class UObject;
 
     mutable UObject* ClassDefaultObject = nullptr;
     TArray<UFunction*> Functions;
@@ -194,7 +199,6 @@ private:
     TArray<FImplementedInterface> Interfaces;
     mutable TArray<UProperty*> ReplicatedProperties;
     mutable bool bReplicatedPropertiesBuilt = false;
-    int32 UniqueNameCounter = 0;
 };
 
 class UFunction : public UStruct
@@ -284,6 +288,26 @@ private:
     TArray<FString> DisplayNames;
     ECppForm CppForm = ECppForm::Regular;
 };
+
+// The class default object of T (or of a subclass of T).
+template <class T>
+const T* GetDefault()
+{
+    return T::StaticClass()->template GetDefaultObject<T>();
+}
+
+template <class T>
+const T* GetDefault(UClass* Class)
+{
+    check(Class->IsChildOf(T::StaticClass()));
+    return Class->template GetDefaultObject<T>();
+}
+
+template <class T>
+T* GetMutableDefault()
+{
+    return T::StaticClass()->template GetDefaultObject<T>();
+}
 
 // ---- Finding reflected types by C++ type ----
 

@@ -103,6 +103,12 @@ public:
         return static_cast<T*>(
             CreateDefaultSubobject(SubobjectName, T::StaticClass(), T::StaticClass(), true, bTransient));
     }
+    // May be left out by a derived constructor (FObjectInitializer::DoNotCreateDefaultSubobject): then null.
+    template <class T>
+    T* CreateOptionalDefaultSubobject(FName SubobjectName)
+    {
+        return static_cast<T*>(CreateDefaultSubobject(SubobjectName, T::StaticClass(), T::StaticClass(), false, false));
+    }
     // Makes the sub-object as ClassToCreateByDefault, or as the class FObjectInitializer::SetDefaultSubobjectClass
     // chose (which must be a ReturnType); null when DoNotCreateDefaultSubobject was asked and it is not required.
     UObject* CreateDefaultSubobject(FName SubobjectName, UClass* ReturnType, UClass* ClassToCreateByDefault,
@@ -137,9 +143,8 @@ public:
 
     // Reads the Config properties from the class's section (its path name) of the class's config file.
     void LoadConfig(UClass* ConfigClass = nullptr, const TCHAR* Filename = nullptr);
-    // Writes the Config properties to the user layer of the class's config file and flushes it.
+    // Writes the Config properties to the class's section in the user layer of its config file and flushes it.
     void SaveConfig(const TCHAR* Filename = nullptr);
-    FString GetDefaultConfigFilename() const;
 
     // ---- Replication ----
 

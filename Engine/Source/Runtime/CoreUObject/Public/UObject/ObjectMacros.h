@@ -8,6 +8,8 @@
 
 #include "CoreTypes.h"
 
+#include <type_traits>
+
 // The compiler sees CPP as 1; declarations inside "#if !CPP" are read by HeaderTool only.
 #define CPP 1
 
@@ -62,8 +64,6 @@
     constexpr Enum& operator&=(Enum& A, Enum B) { return A = A & B; } \
     constexpr Enum& operator^=(Enum& A, Enum B) { return A = A ^ B; }
 
-#include <type_traits>
-
 // Object flags.
 enum EObjectFlags : uint32
 {
@@ -75,7 +75,6 @@ enum EObjectFlags : uint32
     RF_ClassDefaultObject = 1u << 4,
     RF_ArchetypeObject = 1u << 5,
     RF_Transient = 1u << 6,
-    RF_MarkAsRootSet = 1u << 7,       // asks NewObject to add the object to the root set
     RF_TagGarbageTemp = 1u << 8,
     RF_NeedInitialization = 1u << 9,
     RF_NeedLoad = 1u << 10,

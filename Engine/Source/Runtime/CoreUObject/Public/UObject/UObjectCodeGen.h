@@ -27,6 +27,58 @@ struct FNoParms
 {
 };
 
+namespace Private
+{
+// What a member type is made of, for choosing its property kind.
+template <class T>
+struct TTypeShape
+{
+    static constexpr bool bArray = false;
+    static constexpr bool bMap = false;
+    static constexpr bool bSet = false;
+    static constexpr bool bSubclassOf = false;
+    static constexpr bool bWeakObject = false;
+    static constexpr bool bEnumAsByte = false;
+};
+template <class U>
+struct TTypeShape<TArray<U>> : TTypeShape<void>
+{
+    static constexpr bool bArray = true;
+    using ElementType = U;
+};
+template <class K, class V>
+struct TTypeShape<TMap<K, V>> : TTypeShape<void>
+{
+    static constexpr bool bMap = true;
+    using KeyType = K;
+    using ValueType = V;
+};
+template <class U>
+struct TTypeShape<TSet<U, DefaultKeyFuncs<U>>> : TTypeShape<void>
+{
+    static constexpr bool bSet = true;
+    using ElementType = U;
+};
+template <class U>
+struct TTypeShape<TSubclassOf<U>> : TTypeShape<void>
+{
+    static constexpr bool bSubclassOf = true;
+    using ClassType = U;
+};
+template <class U>
+struct TTypeShape<TWeakObjectPtr<U>> : TTypeShape<void>
+{
+    static constexpr bool bWeakObject = true;
+    using ClassType = U;
+};
+template <class U>
+struct TTypeShape<TEnumAsByte<U>> : TTypeShape<void>
+{
+    static constexpr bool bEnumAsByte = true;
+    using EnumType = U;
+};
+}
+
 // ---- Value operations per C++ type ----
 
 template <class T>
@@ -37,7 +89,22 @@ struct TValueOps
     static void Copy(void* Dest, const void* Src) { *static_cast<T*>(Dest) = *static_cast<const T*>(Src); }
     static bool Equal(const void* A, const void* B) { return *static_cast<const T*>(A) == *static_cast<const T*>(B); }
 
-    static constexpr bool bHasEquality = requires(const T& A, const T& B) { { A == B } -> std::convertible_to<bool>; };
+    // Containers compare element by element through their properties, never with their own ==.
+    static constexpr bool bHasEquality = !Private::TTypeShape<T>::bArray && !Private::TTypeShape<T>::bMap
+        && !Private::TTypeShape<T>::bSet
+        && requires(const T& A, const T& B) { { A == B } -> std::convertible_to<bool>; };
+
+    static constexpr bool (*EqualFunction())(const void*, const void*)
+    {
+        if constexpr (bHasEquality)
+        {
+            return &Equal;
+        }
+        else
+        {
+            return nullptr;
+        }
+    }
 
     static constexpr FValueOps Ops = {
         static_cast<int32>(sizeof(T)),
@@ -45,7 +112,7 @@ struct TValueOps
         &Construct,
         &Destruct,
         &Copy,
-        bHasEquality ? &Equal : nullptr,
+        EqualFunction(),
     };
 };
 
@@ -73,11 +140,15 @@ struct TMapOps
             OutPairs.Add(FScriptMapPair{&Pair.Key, &Pair.Value});
         }
     }
+    static const void* Find(const void* Map, const void* Key)
+    {
+        return static_cast<const FMap*>(Map)->Find(*static_cast<const K*>(Key));
+    }
     static void* FindOrAdd(void* Map, const void* Key) { return &static_cast<FMap*>(Map)->FindOrAdd(*static_cast<const K*>(Key)); }
     static void Remove(void* Map, const void* Key) { static_cast<FMap*>(Map)->Remove(*static_cast<const K*>(Key)); }
     static void Empty(void* Map) { static_cast<FMap*>(Map)->Empty(); }
 
-    static constexpr FScriptMapOps Ops = {&Num, &GetPairs, &FindOrAdd, &Remove, &Empty};
+    static constexpr FScriptMapOps Ops = {&Num, &GetPairs, &Find, &FindOrAdd, &Remove, &Empty};
 };
 
 template <class T>
@@ -93,11 +164,15 @@ struct TSetOps
             OutElements.Add(&Element);
         }
     }
+    static bool Contains(const void* Set, const void* Element)
+    {
+        return static_cast<const FSet*>(Set)->Contains(*static_cast<const T*>(Element));
+    }
     static void Add(void* Set, const void* Element) { static_cast<FSet*>(Set)->Add(*static_cast<const T*>(Element)); }
     static void Remove(void* Set, const void* Element) { static_cast<FSet*>(Set)->Remove(*static_cast<const T*>(Element)); }
     static void Empty(void* Set) { static_cast<FSet*>(Set)->Empty(); }
 
-    static constexpr FScriptSetOps Ops = {&Num, &GetElements, &Add, &Remove, &Empty};
+    static constexpr FScriptSetOps Ops = {&Num, &GetElements, &Contains, &Add, &Remove, &Empty};
 };
 
 // ---- Registration ----
@@ -193,54 +268,6 @@ void* MemberAddress(void* Container)
     using FClass = typename TMemberPointerTraits<decltype(Member)>::ClassType;
     return &(static_cast<FClass*>(Container)->*Member);
 }
-
-template <class T>
-struct TTypeShape
-{
-    static constexpr bool bArray = false;
-    static constexpr bool bMap = false;
-    static constexpr bool bSet = false;
-    static constexpr bool bSubclassOf = false;
-    static constexpr bool bWeakObject = false;
-    static constexpr bool bEnumAsByte = false;
-};
-template <class U>
-struct TTypeShape<TArray<U>> : TTypeShape<void>
-{
-    static constexpr bool bArray = true;
-    using ElementType = U;
-};
-template <class K, class V>
-struct TTypeShape<TMap<K, V>> : TTypeShape<void>
-{
-    static constexpr bool bMap = true;
-    using KeyType = K;
-    using ValueType = V;
-};
-template <class U>
-struct TTypeShape<TSet<U, DefaultKeyFuncs<U>>> : TTypeShape<void>
-{
-    static constexpr bool bSet = true;
-    using ElementType = U;
-};
-template <class U>
-struct TTypeShape<TSubclassOf<U>> : TTypeShape<void>
-{
-    static constexpr bool bSubclassOf = true;
-    using ClassType = U;
-};
-template <class U>
-struct TTypeShape<TWeakObjectPtr<U>> : TTypeShape<void>
-{
-    static constexpr bool bWeakObject = true;
-    using ClassType = U;
-};
-template <class U>
-struct TTypeShape<TEnumAsByte<U>> : TTypeShape<void>
-{
-    static constexpr bool bEnumAsByte = true;
-    using EnumType = U;
-};
 
 template <class S>
 std::true_type IsDynamicMulticastDelegate(const TDynamicMulticastDelegate<S>*);

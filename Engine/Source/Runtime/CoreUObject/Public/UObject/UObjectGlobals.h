@@ -89,8 +89,9 @@ T* NewObject(UObject* Outer, UClass* Class, FName Name = NAME_None, EObjectFlags
     return static_cast<T*>(StaticConstructObject_Internal(Class, Outer, Name, Flags, Template));
 }
 
+// Without an outer the object is made in the transient package.
 template <class T>
-T* NewObject(UObject* Outer = GetTransientPackage())
+T* NewObject(UObject* Outer = nullptr)
 {
     return static_cast<T*>(StaticConstructObject_Internal(T::StaticClass(), Outer, NAME_None, RF_NoFlags, nullptr));
 }

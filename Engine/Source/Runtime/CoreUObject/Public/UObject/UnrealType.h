@@ -96,8 +96,6 @@ public:
 
     // ---- In a container (all ArrayDim values) ----
 
-    virtual void InitializeValue_InContainer(void* Container) const;
-    virtual void DestroyValue_InContainer(void* Container) const;
     virtual void CopyCompleteValue_InContainer(void* Dest, const void* Src) const;
     virtual bool Identical_InContainer(const void* A, const void* B, int32 ArrayIndex = 0, uint32 PortFlags = 0) const;
     virtual void ExportText_InContainer(int32 Index, FString& ValueStr, const void* Container,
@@ -194,6 +192,17 @@ protected:
                                      UObject* OwnerObject) const override;
 };
 
+extern template class TProperty_Numeric<int8>;
+extern template class TProperty_Numeric<int16>;
+extern template class TProperty_Numeric<int32>;
+extern template class TProperty_Numeric<int64>;
+extern template class TProperty_Numeric<uint8>;
+extern template class TProperty_Numeric<uint16>;
+extern template class TProperty_Numeric<uint32>;
+extern template class TProperty_Numeric<uint64>;
+extern template class TProperty_Numeric<float>;
+extern template class TProperty_Numeric<double>;
+
 class UInt8Property : public TProperty_Numeric<int8>
 {
     VQ_DECLARE_INTRINSIC_CLASS(UInt8Property, UNumericProperty)
@@ -260,7 +269,6 @@ public:
     UNumericProperty* GetUnderlyingProperty() const { return UnderlyingProp; }
     void SetEnumAndUnderlyingProperty(UEnum* InEnum, UNumericProperty* InUnderlyingProp);
 
-    bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
     // The enumerator's short name; the number for a value without enumerator.
     void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
                         int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
@@ -298,8 +306,6 @@ public:
     void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent,
                         int32 PortFlags, UObject* ExportRootScope = nullptr) const override;
 
-    void InitializeValue_InContainer(void* Container) const override;
-    void DestroyValue_InContainer(void* Container) const override;
     void CopyCompleteValue_InContainer(void* Dest, const void* Src) const override;
     bool Identical_InContainer(const void* A, const void* B, int32 ArrayIndex = 0,
                                uint32 PortFlags = 0) const override;
@@ -479,6 +485,8 @@ struct FScriptMapOps
 {
     int32 (*Num)(const void* Map);
     void (*GetPairs)(void* Map, TArray<FScriptMapPair>& OutPairs);
+    // The value under the key, or null.
+    const void* (*Find)(const void* Map, const void* Key);
     // The value under the key, added value-initialised when missing.
     void* (*FindOrAdd)(void* Map, const void* Key);
     void (*Remove)(void* Map, const void* Key);
@@ -489,6 +497,7 @@ struct FScriptSetOps
 {
     int32 (*Num)(const void* Set);
     void (*GetElements)(const void* Set, TArray<const void*>& OutElements);
+    bool (*Contains)(const void* Set, const void* Element);
     void (*Add)(void* Set, const void* Element);
     void (*Remove)(void* Set, const void* Element);
     void (*Empty)(void* Set);
