@@ -820,11 +820,13 @@ private:
     // Moves the elements into NewData (which holds NewMax elements) and frees the old storage.
     void MoveStorageTo(ElementType* NewData, SizeType NewMax)
     {
-        if (ArrayNum > 0)
+        // An element-wise move: std::uninitialized_move lowers to memmove for plain
+        // types, which GCC's null-pointer analysis flags on the empty path.
+        for (SizeType Index = 0; Index < ArrayNum; ++Index)
         {
-            std::uninitialized_move(Data, Data + ArrayNum, NewData);
-            DestroyRange(0, ArrayNum);
+            ::new (static_cast<void*>(NewData + Index)) ElementType(std::move(Data[Index]));
         }
+        DestroyRange(0, ArrayNum);
         Deallocate(Data, ArrayMax);
         Data = NewData;
         ArrayMax = NewMax;
