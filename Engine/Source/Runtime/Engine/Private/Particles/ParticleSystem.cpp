@@ -1,0 +1,8 @@
+#include "Particles/ParticleSystem.h"
+
+UParticleSystem::UParticleSystem() = default;
+
+UParticleSystem::UParticleSystem(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}
