@@ -155,3 +155,26 @@ TEST_F(ActorTest, ActorTransformFollowsTheRoot)
     EXPECT_TRUE(Actor->GetActorTransform().Equals(FTransform(FVector(0.0f, 0.0f, 5.0f)), 1e-5f));
     EXPECT_NEAR(Actor->GetDistanceTo(World->SpawnActor<ATickingActor>()), 5.0f, 1e-5f);
 }
+
+TEST_F(ActorTest, SpawnFromATemplateTakesItsValuesButKeepsItsOwnComponents)
+{
+    ATwoSceneActor* Template = World->SpawnActor<ATwoSceneActor>();
+    Template->Tags.Add(FName(TEXT("FromTemplate")));
+    World->SpawnActor<ATwoSceneActor>()->SetOwner(Template);
+    FActorSpawnParameters Params;
+    Params.Template = Template;
+    ATwoSceneActor* Copy = World->SpawnActor<ATwoSceneActor>(Params);
+    ASSERT_NE(Copy, nullptr);
+    EXPECT_TRUE(Copy->ActorHasTag(FName(TEXT("FromTemplate"))));
+    ASSERT_NE(Copy->GetRootComponent(), nullptr);
+    EXPECT_EQ(Copy->GetRootComponent()->GetOwner(), Copy);
+    EXPECT_TRUE(Copy->GetRootComponent()->IsRegistered());
+    EXPECT_TRUE(Copy->HasActorBegunPlay());
+    EXPECT_TRUE(Copy->Children.IsEmpty());
+    EXPECT_EQ(Copy->GetComponents().Num(), 2);
+    for (UActorComponent* Component : Copy->GetComponents())
+    {
+        EXPECT_EQ(Component->GetOwner(), Copy);
+    }
+    EXPECT_EQ(Template->GetComponents().Num(), 2);
+}

@@ -152,8 +152,12 @@ TEST_F(SceneComponentTest, LocalAndWorldRotationsDiffer)
     EXPECT_TRUE(Comp->GetForwardVector().Equals(Forward(30.0f, 90.0f), Tolerance));
     Comp->SetRelativeRotation(FRotator(0.0f, 90.0f, 0.0f));
     Comp->AddWorldRotation(FRotator(0.0f, 0.0f, 90.0f));
-    // Rolled about the world X axis: +Y turns to +Z... forward (0,1,0) goes to (0,0,1) or (0,0,-1) by the roll sign.
-    EXPECT_NEAR(FMath::Abs(Comp->GetForwardVector().Z), 1.0f, Tolerance);
+    // Rolled about the world X axis (a positive roll turns +Y toward -Z): the forward axis, on +Y, goes down.
+    EXPECT_TRUE(Comp->GetForwardVector().Equals(FVector(0.0f, 0.0f, -1.0f), Tolerance));
+    // The same roll as a local rotation turns about the component's own forward axis, which stays.
+    Comp->SetRelativeRotation(FRotator(0.0f, 90.0f, 0.0f));
+    Comp->AddLocalRotation(FRotator(0.0f, 0.0f, 90.0f));
+    EXPECT_TRUE(Comp->GetForwardVector().Equals(FVector(0.0f, 1.0f, 0.0f), Tolerance));
     Comp->SetRelativeLocation(FVector::ZeroVector);
     Comp->SetRelativeRotation(FRotator(0.0f, 90.0f, 0.0f));
     Comp->AddLocalOffset(FVector(10.0f, 0.0f, 0.0f));

@@ -7,6 +7,7 @@
 #include "Components/SceneComponent.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Info.h"
+#include "GameFramework/WorldSettings.h"
 
 #include <string>
 #include <vector>
@@ -152,6 +153,13 @@ public:
 // A concrete info actor (a stand-in pauser).
 UCLASS()
 class ATestInfo : public AInfo
+{
+    GENERATED_BODY()
+};
+
+// World settings of a map of its own.
+UCLASS()
+class AOwnWorldSettings : public AWorldSettings
 {
     GENERATED_BODY()
 };

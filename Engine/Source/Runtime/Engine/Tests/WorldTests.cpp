@@ -352,3 +352,13 @@ TEST_F(WorldTest, CollectedActorsLeaveNoTickOrTimerBehind)
     EXPECT_FALSE(World->GetTimerManager().TimerExists(Handle));
     EXPECT_FALSE(World->IsPendingKill());
 }
+
+TEST_F(WorldTest, WorldSettingsClassIsTheOneAskedForWhenItIsOne)
+{
+    UWorld* Own = UWorld::CreateWorld(EWorldType::Game, false, NAME_None, nullptr, AOwnWorldSettings::StaticClass());
+    EXPECT_TRUE(Own->GetWorldSettings()->IsA<AOwnWorldSettings>());
+    Own->DestroyWorld(false);
+    UWorld* Fallback = UWorld::CreateWorld(EWorldType::Game, false, NAME_None, nullptr, ATickingActor::StaticClass());
+    EXPECT_EQ(Fallback->GetWorldSettings()->GetClass(), AWorldSettings::StaticClass());
+    Fallback->DestroyWorld(false);
+}

@@ -228,9 +228,16 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* Transform, const FAc
         return nullptr;
     }
     const FTransform UserTransform = Transform != nullptr ? *Transform : FTransform::Identity;
-    // No geometry query exists yet, so every collision choice spawns where asked.
-    AActor* Actor = NewObject<AActor>(Level, Class, SpawnParameters.Name, SpawnParameters.ObjectFlags,
-                                      SpawnParameters.Template);
+    // No geometry query exists yet, so every collision choice spawns where asked. A template is duplicated with
+    // its components, so that the new actor's component references name its own components.
+    AActor* Actor = SpawnParameters.Template != nullptr
+        ? Cast<AActor>(
+              StaticDuplicateObject(SpawnParameters.Template, Level, SpawnParameters.Name, RF_AllFlags, Class))
+        : NewObject<AActor>(Level, Class, SpawnParameters.Name, SpawnParameters.ObjectFlags);
+    if (Actor == nullptr)
+    {
+        return nullptr;
+    }
     Level->Actors.Add(Actor);
     if (SpawnParameters.OverrideParentComponent != nullptr)
     {

@@ -235,7 +235,7 @@ public:
         return Cast<T>(Owner);
     }
     // The actors this actor owns.
-    UPROPERTY()
+    UPROPERTY(Transient)
     TArray<AActor*> Children;
 
     // The pawn responsible for what this actor does.
