@@ -45,6 +45,8 @@ namespace
         void EmitStruct(const FClassDecl& Struct);
         void EmitInterface(const FInterfaceDecl& Interface);
         void EmitClass(const FClassDecl& Class);
+        // The section of a class or interface: names, parameter structs, its statics and StaticClass.
+        void EmitClassStatics(const FFunctionOwner& Owner, const std::string& Heading);
 
         void EmitNameConstants(const FFunctionOwner& Owner);
         void EmitParmsStructs(const FFunctionOwner& Owner);
@@ -536,35 +538,30 @@ namespace
     void FCppEmitter::EmitInterface(const FInterfaceDecl& Interface)
     {
         const FClassDecl& Class = Interface.Class;
-        const FFunctionOwner Owner{Interface.NativeClass, Class, true};
-        Writer.BlankLine();
-        Writer.Line(SectionRule + std::string("interface ") + Class.Name + " / " + Interface.NativeClass.Name);
-        Writer.BlankLine();
-        EmitNameConstants(Owner);
-        EmitParmsStructs(Owner);
-        Writer.Line("struct " + GetStaticsName(Class));
-        Writer.OpenBlock();
-        EmitThunks(Owner);
-        EmitDefine(Class, &Owner);
-        Writer.BlankLine();
-        EmitClassParams(Class);
-        Writer.CloseBlock(";");
-        Writer.BlankLine();
-        EmitStaticClass(Class);
+        EmitClassStatics(FFunctionOwner{Interface.NativeClass, Class, true},
+            std::string("interface ") + Class.Name + " / " + Interface.NativeClass.Name);
         EmitExecuteFunctions(Interface);
     }
 
     void FCppEmitter::EmitClass(const FClassDecl& Class)
     {
-        const FFunctionOwner Owner{Class, Class, false};
         const bool bContent = Class.Specifiers.HasMetadata("ContentPackage");
+        EmitClassStatics(FFunctionOwner{Class, Class, false},
+            std::string("class ") + Class.Name + (bContent ? " (content class)" : ""));
+        EmitWrappers(Class);
+    }
+
+    void FCppEmitter::EmitClassStatics(const FFunctionOwner& Owner, const std::string& Heading)
+    {
+        const FClassDecl& Class = Owner.Registered;
         Writer.BlankLine();
-        Writer.Line(SectionRule + std::string("class ") + Class.Name + (bContent ? " (content class)" : ""));
+        Writer.Line(SectionRule + Heading);
         Writer.BlankLine();
         EmitNameConstants(Owner);
         EmitParmsStructs(Owner);
         Writer.Line("struct " + GetStaticsName(Class));
         Writer.OpenBlock();
+        // An interface's U class has no members, so it gets no bit-field thunks.
         EmitBitfieldThunks(Class);
         EmitThunks(Owner);
         EmitDefine(Class, &Owner);
@@ -573,7 +570,6 @@ namespace
         Writer.CloseBlock(";");
         Writer.BlankLine();
         EmitStaticClass(Class);
-        EmitWrappers(Class);
     }
 
     std::string FCppEmitter::GetPackageName(const FClassDecl& Class) const

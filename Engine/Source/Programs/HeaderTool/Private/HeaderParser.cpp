@@ -654,19 +654,27 @@ FHeaderParser::FClassHead FHeaderParser::ParseClassHead(std::string_view Keyword
     return Head;
 }
 
+FHeaderParser::FClassHead FHeaderParser::ParseReflectedHead(const FToken& Macro, ESpecifierContext Context,
+    std::string_view Keyword, FClassDecl& Type)
+{
+    Type.Line = Macro.Line;
+    Type.Specifiers = ParseSpecifierList(Macro, Context);
+    // A struct may also be written with "class".
+    if (!MatchIdentifier(Keyword) && !(Keyword == "struct" && MatchIdentifier("class")))
+    {
+        Fail(Peek().Line, Macro.Text + " must be followed by a " + std::string(Keyword) + " definition");
+    }
+    FClassHead Head = ParseClassHead(Keyword, Macro.Text);
+    Type.Name = Head.Name;
+    Type.ApiMacro = Head.ApiMacro;
+    return Head;
+}
+
 void FHeaderParser::ParseClass(const FToken& Macro)
 {
     FClassDecl Class;
     Class.Kind = EClassKind::Class;
-    Class.Line = Macro.Line;
-    Class.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Class);
-    if (!MatchIdentifier("class"))
-    {
-        Fail(Peek().Line, "UCLASS must be followed by a class definition");
-    }
-    const FClassHead Head = ParseClassHead("class", "UCLASS");
-    Class.Name = Head.Name;
-    Class.ApiMacro = Head.ApiMacro;
+    const FClassHead Head = ParseReflectedHead(Macro, ESpecifierContext::Class, "class", Class);
     Class.bFinal = Head.bFinal;
     if (Class.Name.size() < 2 || (Class.Name[0] != 'U' && Class.Name[0] != 'A'))
     {
@@ -697,15 +705,7 @@ void FHeaderParser::ParseStruct(const FToken& Macro)
 {
     FClassDecl Struct;
     Struct.Kind = EClassKind::Struct;
-    Struct.Line = Macro.Line;
-    Struct.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Struct);
-    if (!MatchIdentifier("struct") && !MatchIdentifier("class"))
-    {
-        Fail(Peek().Line, "USTRUCT must be followed by a struct definition");
-    }
-    const FClassHead Head = ParseClassHead("struct", "USTRUCT");
-    Struct.Name = Head.Name;
-    Struct.ApiMacro = Head.ApiMacro;
+    const FClassHead Head = ParseReflectedHead(Macro, ESpecifierContext::Struct, "struct", Struct);
     if (Struct.Name.size() < 2 || Struct.Name[0] != 'F')
     {
         Fail(Head.Line, "reflected struct name '" + Struct.Name + "' must start with F");
@@ -737,15 +737,7 @@ void FHeaderParser::ParseInterface(const FToken& Macro)
     FInterfaceDecl Interface;
     FClassDecl& Class = Interface.Class;
     Class.Kind = EClassKind::Interface;
-    Class.Line = Macro.Line;
-    Class.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Interface);
-    if (!MatchIdentifier("class"))
-    {
-        Fail(Peek().Line, "UINTERFACE must be followed by a class definition");
-    }
-    const FClassHead Head = ParseClassHead("class", "UINTERFACE");
-    Class.Name = Head.Name;
-    Class.ApiMacro = Head.ApiMacro;
+    const FClassHead Head = ParseReflectedHead(Macro, ESpecifierContext::Interface, "class", Class);
     if (Class.Name.size() < 2 || Class.Name[0] != 'U')
     {
         Fail(Head.Line, "interface name '" + Class.Name + "' must start with U");
@@ -1043,16 +1035,24 @@ void FHeaderParser::ParseGeneratedBody(FClassDecl& Class, EAccess& Access)
     Access = EAccess::Public;
 }
 
+FSpecifierList FHeaderParser::ParseMemberSpecifiers(const FToken& Macro, ESpecifierContext Context,
+    const std::string& MissingDeclaration)
+{
+    FSpecifierList Specifiers = ParseSpecifierList(Macro, Context);
+    if (IsReflectionMacro(Peek()) || Peek().IsSymbol("}") || Peek().Kind == ETokenKind::EndOfFile)
+    {
+        Fail(Macro.Line, MissingDeclaration);
+    }
+    return Specifiers;
+}
+
 FPropertyDecl FHeaderParser::ParseProperty(const FToken& Macro, EAccess Access)
 {
     FPropertyDecl Property;
     Property.Line = Macro.Line;
     Property.Access = Access;
-    Property.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Property);
-    if (IsReflectionMacro(Peek()) || Peek().IsSymbol("}") || Peek().Kind == ETokenKind::EndOfFile)
-    {
-        Fail(Macro.Line, "UPROPERTY must be followed by a member declaration");
-    }
+    Property.Specifiers = ParseMemberSpecifiers(Macro, ESpecifierContext::Property,
+        "UPROPERTY must be followed by a member declaration");
     if (Peek().IsIdentifier("static"))
     {
         Fail(Peek().Line, "static members cannot be UPROPERTYs");
@@ -1127,11 +1127,8 @@ FFunctionDecl FHeaderParser::ParseFunction(const FToken& Macro, const FClassDecl
     FFunctionDecl Function;
     Function.Line = Macro.Line;
     Function.Access = Access;
-    Function.Specifiers = ParseSpecifierList(Macro, ESpecifierContext::Function);
-    if (IsReflectionMacro(Peek()) || Peek().IsSymbol("}") || Peek().Kind == ETokenKind::EndOfFile)
-    {
-        Fail(Macro.Line, "UFUNCTION must be followed by a function declaration");
-    }
+    Function.Specifiers = ParseMemberSpecifiers(Macro, ESpecifierContext::Function,
+        "UFUNCTION must be followed by a function declaration");
     if (Peek().IsIdentifier("template"))
     {
         Fail(Peek().Line, "function templates cannot be UFUNCTIONs");

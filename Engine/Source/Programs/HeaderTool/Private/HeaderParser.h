@@ -47,6 +47,9 @@ private:
         int Line = 0;
     };
     FClassHead ParseClassHead(std::string_view Keyword, const std::string& Context);
+    // Specifiers after Macro, then "Keyword Name : Bases {"; fills Type's line, specifiers, name and API macro.
+    FClassHead ParseReflectedHead(const FToken& Macro, ESpecifierContext Context, std::string_view Keyword,
+        FClassDecl& Type);
 
     void ParseClass(const FToken& Macro);
     void ParseStruct(const FToken& Macro);
@@ -58,6 +61,9 @@ private:
 
     void ParseClassBody(FClassDecl& Class);
     void ParseGeneratedBody(FClassDecl& Class, EAccess& Access);
+    // The specifier list after a member's macro; fails with MissingDeclaration when no member follows it.
+    FSpecifierList ParseMemberSpecifiers(const FToken& Macro, ESpecifierContext Context,
+        const std::string& MissingDeclaration);
     FPropertyDecl ParseProperty(const FToken& Macro, EAccess Access);
     FFunctionDecl ParseFunction(const FToken& Macro, const FClassDecl& Class, EAccess Access);
     std::vector<FParameterDecl> ParseParameters();

@@ -104,6 +104,15 @@ namespace
         }
         return FContextTable{nullptr, nullptr};
     }
+
+    // The first entry whose key is Key, ignoring case, or null.
+    template <typename EntryType>
+    const EntryType* FindByKey(const std::vector<EntryType>& Entries, std::string_view Key)
+    {
+        const auto Found = std::find_if(Entries.begin(), Entries.end(),
+            [Key](const EntryType& Entry) { return EqualsIgnoreCase(Entry.Key, Key); });
+        return Found == Entries.end() ? nullptr : &*Found;
+    }
 }
 
 bool EqualsIgnoreCase(std::string_view A, std::string_view B)
@@ -130,14 +139,7 @@ bool FSpecifierList::Has(std::string_view Key) const
 
 const FSpecifier* FSpecifierList::Find(std::string_view Key) const
 {
-    for (const FSpecifier& Specifier : Specifiers)
-    {
-        if (EqualsIgnoreCase(Specifier.Key, Key))
-        {
-            return &Specifier;
-        }
-    }
-    return nullptr;
+    return FindByKey(Specifiers, Key);
 }
 
 bool FSpecifierList::HasMetadata(std::string_view Key) const
@@ -147,14 +149,7 @@ bool FSpecifierList::HasMetadata(std::string_view Key) const
 
 const FMetadataEntry* FSpecifierList::FindMetadata(std::string_view Key) const
 {
-    for (const FMetadataEntry& Entry : Metadata)
-    {
-        if (EqualsIgnoreCase(Entry.Key, Key))
-        {
-            return &Entry;
-        }
-    }
-    return nullptr;
+    return FindByKey(Metadata, Key);
 }
 
 const char* GetSpecifierContextName(ESpecifierContext Context)

@@ -44,6 +44,18 @@ namespace
         }
         return "";
     }
+    // A type declared in a header, remembered with where it was declared.
+    FKnownType MakeDeclaredType(EKnownTypeKind Kind, const std::string& Name, const std::string& File, int Line,
+        const FClassDecl* Declaration)
+    {
+        FKnownType Type;
+        Type.Kind = Kind;
+        Type.Name = Name;
+        Type.Declaration = Declaration;
+        Type.File = File;
+        Type.Line = Line;
+        return Type;
+    }
 }
 
 FTypeRegistry::FTypeRegistry()
@@ -82,52 +94,27 @@ void FTypeRegistry::AddHeader(const FHeaderFile& Header)
 {
     for (const FClassDecl& Class : Header.Classes)
     {
-        FKnownType Type;
-        Type.Kind = EKnownTypeKind::Class;
-        Type.Name = Class.Name;
-        Type.Declaration = &Class;
-        Type.File = Header.Path;
-        Type.Line = Class.Line;
-        Add(std::move(Type));
+        Add(MakeDeclaredType(EKnownTypeKind::Class, Class.Name, Header.Path, Class.Line, &Class));
     }
     for (const FInterfaceDecl& Interface : Header.Interfaces)
     {
-        FKnownType Type;
-        Type.Kind = EKnownTypeKind::Interface;
-        Type.Name = Interface.Class.Name;
-        Type.Declaration = &Interface.Class;
-        Type.File = Header.Path;
-        Type.Line = Interface.Class.Line;
-        Add(std::move(Type));
+        Add(MakeDeclaredType(EKnownTypeKind::Interface, Interface.Class.Name, Header.Path, Interface.Class.Line,
+            &Interface.Class));
     }
     for (const FClassDecl& Struct : Header.Structs)
     {
-        FKnownType Type;
-        Type.Kind = EKnownTypeKind::Struct;
-        Type.Name = Struct.Name;
-        Type.Declaration = &Struct;
-        Type.File = Header.Path;
-        Type.Line = Struct.Line;
-        Add(std::move(Type));
+        Add(MakeDeclaredType(EKnownTypeKind::Struct, Struct.Name, Header.Path, Struct.Line, &Struct));
     }
     for (const FEnumDecl& Enum : Header.Enums)
     {
-        FKnownType Type;
-        Type.Kind = EKnownTypeKind::Enum;
-        Type.Name = Enum.Name;
+        FKnownType Type = MakeDeclaredType(EKnownTypeKind::Enum, Enum.Name, Header.Path, Enum.Line, nullptr);
         Type.EnumForm = Enum.Form;
-        Type.File = Header.Path;
-        Type.Line = Enum.Line;
         Add(std::move(Type));
     }
     for (const FDelegateDecl& Delegate : Header.Delegates)
     {
-        FKnownType Type;
-        Type.Kind = Delegate.bMulticast ? EKnownTypeKind::MulticastDelegate : EKnownTypeKind::Delegate;
-        Type.Name = Delegate.Name;
-        Type.File = Header.Path;
-        Type.Line = Delegate.Line;
-        Add(std::move(Type));
+        const EKnownTypeKind Kind = Delegate.bMulticast ? EKnownTypeKind::MulticastDelegate : EKnownTypeKind::Delegate;
+        Add(MakeDeclaredType(Kind, Delegate.Name, Header.Path, Delegate.Line, nullptr));
     }
 }
 

@@ -69,6 +69,20 @@ namespace
         EXPECT_EQ(Text.find(Fragment), std::string::npos) << "unexpected:\n" << Fragment;
     }
 
+    // A header declaring "UCLASS(Specifiers) class UThing : public UObject" with Body inside its braces.
+    std::string ThingHeader(const std::string& Specifiers, const std::string& Body)
+    {
+        return "#include \"Test.generated.h\"\nUCLASS(" + Specifiers + ")\nclass UThing : public UObject\n{\n" + Body
+            + "};\n";
+    }
+
+    // One row of a specifier table: the specifiers written and the flags they must give.
+    struct FFlagsCase
+    {
+        const char* Specifiers;
+        const char* Flags;
+    };
+
     const char* const ClassHeader = R"(#include "Test.generated.h"
 UCLASS(Config=Game, Transient, NonTransient, Placeable, Within=Actor)
 class AThing : public AActor
@@ -136,10 +150,9 @@ TEST(HeaderToolEmitter, HeaderDefinesOneBodyMacroPerGeneratedBodyLine)
 
 TEST(HeaderToolEmitter, FactoryFollowsTheDeclaredConstructor)
 {
-    const std::string Head = "#include \"Test.generated.h\"\nUCLASS()\nclass UThing : public UObject\n{\n";
-    const FGlue Default = Emit(Head + "    GENERATED_BODY()\n    UThing();\n};\n");
+    const FGlue Default = Emit(ThingHeader("", "    GENERATED_BODY()\n    UThing();\n"));
     ExpectContains(Default.Header, "static UObject* VQ_InternalConstructor(const FObjectInitializer&) { return new ThisClass(); }");
-    const FGlue Old = Emit(Head + "    GENERATED_UCLASS_BODY()\n};\n");
+    const FGlue Old = Emit(ThingHeader("", "    GENERATED_UCLASS_BODY()\n"));
     ExpectContains(Old.Header, "    ThisClass(const FObjectInitializer& ObjectInitializer); \\\n"
                                "    static UObject* VQ_InternalConstructor(const FObjectInitializer& ObjectInitializer) \\\n");
 }
@@ -329,25 +342,19 @@ TEST(HeaderToolEmitter, ContentClassesUseTheirContentPackage)
 
 TEST(HeaderToolEmitter, RejectsWhatTheGlueCannotSpell)
 {
-    const std::string Head = "#include \"Test.generated.h\"\nUCLASS(Within=Nowhere)\nclass UThing : public UObject\n{\n"
-                             "    GENERATED_BODY()\n";
-    ExpectError([&] { Emit(Head + "};\n"); }, HeaderToolTest::FileName, 2, "Within=Nowhere");
-    const std::string Plain = "#include \"Test.generated.h\"\nUCLASS()\nclass UThing : public UObject\n{\n    GENERATED_BODY()\n";
-    ExpectError([&] { Emit(Plain + "    UFUNCTION(BlueprintNativeEvent)\n    void Go(int32 Parms);\n};\n"); },
+    const std::string Body = "    GENERATED_BODY()\n";
+    ExpectError([&] { Emit(ThingHeader("Within=Nowhere", Body)); }, HeaderToolTest::FileName, 2, "Within=Nowhere");
+    ExpectError([&] { Emit(ThingHeader("", Body + "    UFUNCTION(BlueprintNativeEvent)\n    void Go(int32 Parms);\n")); },
         HeaderToolTest::FileName, 7, "parameter name 'Parms'");
-    ExpectError([&] { Emit(Plain + "    UFUNCTION(BlueprintImplementableEvent)\n    void Go(\n        UObject* This) const;\n};\n"); },
+    ExpectError([&] { Emit(ThingHeader("", Body + "    UFUNCTION(BlueprintImplementableEvent)\n    void Go(\n"
+                                                  "        UObject* This) const;\n")); },
         HeaderToolTest::FileName, 8, "parameter name 'This'");
-    EXPECT_NO_THROW(Emit(Plain + "    UFUNCTION(BlueprintCallable)\n    void Go(int32 Parms, UObject* This) const;\n};\n"));
+    EXPECT_NO_THROW(Emit(ThingHeader("", Body + "    UFUNCTION(BlueprintCallable)\n    void Go(int32 Parms, UObject* This) const;\n")));
 }
 
 TEST(HeaderToolEmitter, PropertyFlagsFollowTheSpecifierTable)
 {
-    struct FCase
-    {
-        const char* Specifiers;
-        const char* Flags;
-    };
-    const FCase Cases[] = {
+    const FFlagsCase Cases[] = {
         {"", "CPF_None"},
         {"EditAnywhere", "CPF_Edit"},
         {"EditInstanceOnly", "CPF_Edit | CPF_DisableEditOnTemplate"},
@@ -369,24 +376,18 @@ TEST(HeaderToolEmitter, PropertyFlagsFollowTheSpecifierTable)
         {"BlueprintAssignable, BlueprintCallable", "CPF_BlueprintAssignable | CPF_BlueprintCallable"},
         {"meta=(DeprecatedProperty)", "CPF_Deprecated"},
     };
-    for (const FCase& Case : Cases)
+    for (const FFlagsCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Specifiers);
-        const FHeaderFile Header = Parse(std::string("#include \"Test.generated.h\"\nUCLASS()\nclass UThing : public UObject\n"
-                                                     "{\n    GENERATED_BODY()\n    UPROPERTY(")
-            + Case.Specifiers + ")\n    int32 Value;\n};\n");
+        const FHeaderFile Header = Parse(ThingHeader("", std::string("    GENERATED_BODY()\n    UPROPERTY(") + Case.Specifiers
+            + ")\n    int32 Value;\n"));
         EXPECT_EQ(GetPropertyFlags(Header.Classes.at(0).Properties.at(0)), Case.Flags);
     }
 }
 
 TEST(HeaderToolEmitter, ClassFlagsFollowTheSpecifierTable)
 {
-    struct FCase
-    {
-        const char* Specifiers;
-        const char* Flags;
-    };
-    const FCase Cases[] = {
+    const FFlagsCase Cases[] = {
         {"", "CLASS_None"},
         {"Abstract", "CLASS_Abstract"},
         {"Config=Engine, DefaultConfig, Transient", "CLASS_Config | CLASS_DefaultConfig | CLASS_Transient"},
@@ -397,11 +398,10 @@ TEST(HeaderToolEmitter, ClassFlagsFollowTheSpecifierTable)
             "CLASS_Const | CLASS_EditInlineNew | CLASS_DefaultToInstanced | CLASS_CollapseCategories"},
         {"MinimalAPI, BlueprintType, Blueprintable, HideCategories=(A, B), ClassGroup=Game", "CLASS_None"},
     };
-    for (const FCase& Case : Cases)
+    for (const FFlagsCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Specifiers);
-        const FHeaderFile Header = Parse(std::string("#include \"Test.generated.h\"\nUCLASS(") + Case.Specifiers
-            + ")\nclass UThing : public UObject\n{\n    GENERATED_BODY()\n};\n");
+        const FHeaderFile Header = Parse(ThingHeader(Case.Specifiers, "    GENERATED_BODY()\n"));
         EXPECT_EQ(GetClassFlags(Header.Classes.at(0)).Set, Case.Flags);
         EXPECT_EQ(GetClassFlags(Header.Classes.at(0)).Cleared, "");
     }

@@ -7,28 +7,28 @@ using HeaderToolTest::Parse;
 
 namespace
 {
-    const FPropertyDecl& FindProperty(const FClassDecl& Class, const std::string& Name)
+    // The member of Members called Name; Kind names what was looked for when there is none.
+    template <typename MemberType>
+    const MemberType& FindMember(const std::vector<MemberType>& Members, const std::string& Name, const char* Kind)
     {
-        for (const FPropertyDecl& Property : Class.Properties)
+        for (const MemberType& Member : Members)
         {
-            if (Property.Name == Name)
+            if (Member.Name == Name)
             {
-                return Property;
+                return Member;
             }
         }
-        throw std::runtime_error("no property " + Name);
+        throw std::runtime_error(std::string("no ") + Kind + " " + Name);
+    }
+
+    const FPropertyDecl& FindProperty(const FClassDecl& Class, const std::string& Name)
+    {
+        return FindMember(Class.Properties, Name, "property");
     }
 
     const FFunctionDecl& FindFunction(const FClassDecl& Class, const std::string& Name)
     {
-        for (const FFunctionDecl& Function : Class.Functions)
-        {
-            if (Function.Name == Name)
-            {
-                return Function;
-            }
-        }
-        throw std::runtime_error("no function " + Name);
+        return FindMember(Class.Functions, Name, "function");
     }
 
     // A class declared the way the game declares its actors.

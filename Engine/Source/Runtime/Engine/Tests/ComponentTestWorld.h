@@ -1,34 +1,17 @@
 #pragma once
 
-// The fixture of the component tests: a bare game world that has begun play, torn down and collected after
-// each test, with helpers to spawn actors and place components.
+// The fixture of the component tests: the bare game world of FWorldTest, with helpers to spawn actors and place
+// components.
 
 #include "CoreMinimal.h"
 #include "Components/SceneComponent.h"
-#include "Engine/World.h"
 #include "GameFramework/Actor.h"
-#include "UObject/UObjectGlobals.h"
 #include "ComponentTestActors.h"
+#include "WorldTestFixture.h"
 
-#include <gtest/gtest.h>
-
-class FComponentTestWorld : public ::testing::Test
+class FComponentTestWorld : public FWorldTest
 {
 protected:
-    void SetUp() override
-    {
-        World = UWorld::CreateWorld(EWorldType::Game, false);
-        ASSERT_NE(World, nullptr);
-        World->InitializeActorsForPlay(FURL());
-        World->BeginPlay();
-    }
-
-    void TearDown() override
-    {
-        World->DestroyWorld(false);
-        UObjectTesting::ResetForTesting();
-    }
-
     template <class T = AComponentTestActor>
     T* SpawnActor(const FTransform& Transform = FTransform::Identity)
     {
@@ -45,16 +28,6 @@ protected:
         Component->RegisterComponent();
         return Component;
     }
-
-    void TickFrames(int32 Frames, float DeltaSeconds = 1.0f / 60.0f)
-    {
-        for (int32 Frame = 0; Frame < Frames; ++Frame)
-        {
-            World->Tick(LEVELTICK_All, DeltaSeconds);
-        }
-    }
-
-    UWorld* World = nullptr;
 };
 
 // Vectors equal within a small tolerance, printed on failure.

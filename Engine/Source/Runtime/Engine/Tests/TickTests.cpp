@@ -19,11 +19,18 @@ class TickTest : public FWorldTest
 protected:
     ATickingActor* Spawn(const TCHAR* Name, ETickingGroup Group)
     {
+        return SpawnWithTick([Group](FActorTickFunction& Tick) { Tick.TickGroup = Group; }, FName(Name));
+    }
+
+    // A ticking actor whose tick function SetUpTick changes before the actor finishes spawning.
+    template <class TSetUpTick>
+    ATickingActor* SpawnWithTick(TSetUpTick&& SetUpTick, FName Name = NAME_None)
+    {
         FActorSpawnParameters Params;
-        Params.Name = FName(Name);
+        Params.Name = Name;
         Params.bDeferConstruction = true;
         ATickingActor* Actor = World->SpawnActor<ATickingActor>(Params);
-        Actor->PrimaryActorTick.TickGroup = Group;
+        SetUpTick(Actor->PrimaryActorTick);
         Actor->FinishSpawning(FTransform::Identity);
         return Actor;
     }
@@ -103,11 +110,7 @@ TEST_F(TickTest, DisabledTicksDoNotRun)
 
 TEST_F(TickTest, StartWithTickDisabledWaitsForEnable)
 {
-    FActorSpawnParameters Params;
-    Params.bDeferConstruction = true;
-    ATickingActor* Actor = World->SpawnActor<ATickingActor>(Params);
-    Actor->PrimaryActorTick.bStartWithTickEnabled = false;
-    Actor->FinishSpawning(FTransform::Identity);
+    ATickingActor* Actor = SpawnWithTick([](FActorTickFunction& Tick) { Tick.bStartWithTickEnabled = false; });
     TickFrames(2);
     EXPECT_EQ(Actor->TickCount, 0);
     EXPECT_FALSE(Actor->IsActorTickEnabled());
@@ -118,11 +121,7 @@ TEST_F(TickTest, StartWithTickDisabledWaitsForEnable)
 
 TEST_F(TickTest, ActorThatCannotEverTickNeverTicks)
 {
-    FActorSpawnParameters Params;
-    Params.bDeferConstruction = true;
-    ATickingActor* Actor = World->SpawnActor<ATickingActor>(Params);
-    Actor->PrimaryActorTick.bCanEverTick = false;
-    Actor->FinishSpawning(FTransform::Identity);
+    ATickingActor* Actor = SpawnWithTick([](FActorTickFunction& Tick) { Tick.bCanEverTick = false; });
     Actor->SetActorTickEnabled(true);
     TickFrames(2);
     EXPECT_EQ(Actor->TickCount, 0);

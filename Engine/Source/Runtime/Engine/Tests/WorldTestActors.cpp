@@ -170,15 +170,10 @@ ATwoSceneActor::ATwoSceneActor()
 
 AAttachedFirstActor::AAttachedFirstActor()
 {
-    First = CreateDefaultSubobject<USceneComponent>(TEXT("First"));
-    Second = CreateDefaultSubobject<USceneComponent>(TEXT("Second"));
     First->SetupAttachment(Second);
 }
 
 AExplicitRootActor::AExplicitRootActor()
 {
-    First = CreateDefaultSubobject<USceneComponent>(TEXT("First"));
-    Second = CreateDefaultSubobject<USceneComponent>(TEXT("Second"));
     RootComponent = Second;
-    First->SetupAttachment(Second);
 }

@@ -120,34 +120,22 @@ public:
 
 // As above, but the first component is attached below the second.
 UCLASS()
-class AAttachedFirstActor : public AActor
+class AAttachedFirstActor : public ATwoSceneActor
 {
     GENERATED_BODY()
 
 public:
     AAttachedFirstActor();
-
-    UPROPERTY()
-    USceneComponent* First = nullptr;
-
-    UPROPERTY()
-    USceneComponent* Second = nullptr;
 };
 
-// Names its second component the root.
+// As above, and names its second component the root.
 UCLASS()
-class AExplicitRootActor : public AActor
+class AExplicitRootActor : public AAttachedFirstActor
 {
     GENERATED_BODY()
 
 public:
     AExplicitRootActor();
-
-    UPROPERTY()
-    USceneComponent* First = nullptr;
-
-    UPROPERTY()
-    USceneComponent* Second = nullptr;
 };
 
 // A concrete info actor (a stand-in pauser).

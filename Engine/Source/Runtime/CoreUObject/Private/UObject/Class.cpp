@@ -155,55 +155,34 @@ void UScriptStruct::ExportText(FString& ValueStr, const void* Value, UObject* Ow
 
 const TCHAR* UScriptStruct::ImportText(const TCHAR* Buffer, void* Value, UObject* OwnerObject, int32 PortFlags) const
 {
-    Buffer = PropertyText::SkipWhitespace(Buffer);
-    if (*Buffer != TEXT('('))
-    {
-        return nullptr;
-    }
-    Buffer = PropertyText::SkipWhitespace(Buffer + 1);
-    while (*Buffer != TEXT(')'))
-    {
+    return PropertyText::ImportList(Buffer, [&](const TCHAR* Item) -> const TCHAR* {
         FString Name;
-        Buffer = PropertyText::ReadIdentifier(Buffer, Name);
+        Item = PropertyText::ReadIdentifier(Item, Name);
         const UProperty* Property = FindPropertyByName(FName(Name));
         if (Property == nullptr)
         {
             return nullptr;
         }
         int32 ArrayIndex = 0;
-        if (*Buffer == TEXT('['))
+        if (*Item == TEXT('['))
         {
             FString IndexText;
-            Buffer = PropertyText::ReadIdentifier(Buffer + 1, IndexText);
+            Item = PropertyText::ReadIdentifier(Item + 1, IndexText);
             ArrayIndex = FCString::Atoi(*IndexText);
-            if (*Buffer != TEXT(']') || !IndexText.IsNumeric() || ArrayIndex < 0 || ArrayIndex >= Property->ArrayDim)
+            if (*Item != TEXT(']') || !IndexText.IsNumeric() || ArrayIndex < 0 || ArrayIndex >= Property->ArrayDim)
             {
                 return nullptr;
             }
-            ++Buffer;
+            ++Item;
         }
-        Buffer = PropertyText::SkipWhitespace(Buffer);
-        if (*Buffer != TEXT('='))
+        Item = PropertyText::SkipWhitespace(Item);
+        if (*Item != TEXT('='))
         {
             return nullptr;
         }
-        Buffer = PropertyText::SkipWhitespace(Buffer + 1);
-        Buffer = Property->ImportText_InContainer(Buffer, Value, ArrayIndex, PortFlags | PPF_Delimited, OwnerObject);
-        if (Buffer == nullptr)
-        {
-            return nullptr;
-        }
-        Buffer = PropertyText::SkipWhitespace(Buffer);
-        if (*Buffer == TEXT(','))
-        {
-            Buffer = PropertyText::SkipWhitespace(Buffer + 1);
-        }
-        else if (*Buffer != TEXT(')'))
-        {
-            return nullptr;
-        }
-    }
-    return Buffer + 1;
+        Item = PropertyText::SkipWhitespace(Item + 1);
+        return Property->ImportText_InContainer(Item, Value, ArrayIndex, PortFlags | PPF_Delimited, OwnerObject);
+    });
 }
 
 // ---- UClass ----

@@ -5,34 +5,33 @@
 
 namespace
 {
-// Reads "(item,item,...)", calling ReadItem at each item; ReadItem answers the text after the item or null.
-template <typename TReadItem>
-const TCHAR* ImportList(const TCHAR* Buffer, TReadItem&& ReadItem)
+// Compares two containers: a null B stands for an empty container, containers of different sizes differ, and
+// others are identical when SameElements(Num) says so.
+template <typename TOps, typename TSameElements>
+bool IdenticalContainers(const TOps* Ops, const void* A, const void* B, TSameElements&& SameElements)
 {
-    Buffer = PropertyText::SkipWhitespace(Buffer);
-    if (*Buffer != TEXT('('))
+    const int32 Num = Ops->Num(A);
+    if (B == nullptr)
     {
-        return nullptr;
+        return Num == 0;
     }
-    Buffer = PropertyText::SkipWhitespace(Buffer + 1);
-    while (*Buffer != TEXT(')'))
+    return Num == Ops->Num(B) && SameElements(Num);
+}
+
+// Writes "(a,b,c)", calling ExportItem at each of the Num items.
+template <typename TExportItem>
+void ExportList(FString& ValueStr, int32 Num, TExportItem&& ExportItem)
+{
+    ValueStr += TEXT("(");
+    for (int32 Index = 0; Index < Num; ++Index)
     {
-        Buffer = ReadItem(Buffer);
-        if (Buffer == nullptr)
+        if (Index > 0)
         {
-            return nullptr;
+            ValueStr += TEXT(",");
         }
-        Buffer = PropertyText::SkipWhitespace(Buffer);
-        if (*Buffer == TEXT(','))
-        {
-            Buffer = PropertyText::SkipWhitespace(Buffer + 1);
-        }
-        else if (*Buffer != TEXT(')'))
-        {
-            return nullptr;
-        }
+        ExportItem(Index);
     }
-    return Buffer + 1;
+    ValueStr += TEXT(")");
 }
 
 // Visits a key (or set element) through a copy: when the collector changes the copy, the caller must move the
@@ -50,48 +49,33 @@ bool CollectKeyReferences(const UProperty* KeyProp, const void* Key, FTemporaryV
 
 bool UArrayProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
 {
-    const int32 Num = ArrayOps->Num(A);
-    if (B == nullptr)
-    {
-        return Num == 0;
-    }
-    if (Num != ArrayOps->Num(B))
-    {
-        return false;
-    }
-    for (int32 Index = 0; Index < Num; ++Index)
-    {
-        if (!Inner->Identical(ArrayOps->GetElement(const_cast<void*>(A), Index),
-                              ArrayOps->GetElement(const_cast<void*>(B), Index), PortFlags))
+    return IdenticalContainers(ArrayOps, A, B, [&](int32 Num) {
+        for (int32 Index = 0; Index < Num; ++Index)
         {
-            return false;
+            if (!Inner->Identical(ArrayOps->GetElement(const_cast<void*>(A), Index),
+                                  ArrayOps->GetElement(const_cast<void*>(B), Index), PortFlags))
+            {
+                return false;
+            }
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 void UArrayProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void*, UObject* Parent,
                                     int32 PortFlags, UObject*) const
 {
-    ValueStr += TEXT("(");
-    const int32 Num = ArrayOps->Num(PropertyValue);
-    for (int32 Index = 0; Index < Num; ++Index)
-    {
-        if (Index > 0)
-        {
-            ValueStr += TEXT(",");
-        }
+    ExportList(ValueStr, ArrayOps->Num(PropertyValue), [&](int32 Index) {
         Inner->ExportTextItem(ValueStr, ArrayOps->GetElement(const_cast<void*>(PropertyValue), Index), nullptr, Parent,
                               PortFlags | PPF_Delimited);
-    }
-    ValueStr += TEXT(")");
+    });
 }
 
 const TCHAR* UArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags,
                                                  UObject* OwnerObject) const
 {
     ArrayOps->Resize(Data, 0);
-    return ImportList(Buffer, [&](const TCHAR* Item) {
+    return PropertyText::ImportList(Buffer, [&](const TCHAR* Item) {
         const int32 Index = ArrayOps->Num(Data);
         ArrayOps->Resize(Data, Index + 1);
         return Inner->ImportText(Item, ArrayOps->GetElement(Data, Index), PortFlags | PPF_Delimited, OwnerObject);
@@ -116,26 +100,19 @@ bool UArrayProperty::ContainsObjectReference() const
 
 bool UMapProperty::Identical(const void* A, const void* B, uint32 PortFlags) const
 {
-    const int32 Num = MapOps->Num(A);
-    if (B == nullptr)
-    {
-        return Num == 0;
-    }
-    if (Num != MapOps->Num(B))
-    {
-        return false;
-    }
-    TArray<FScriptMapPair> Pairs;
-    MapOps->GetPairs(const_cast<void*>(A), Pairs);
-    for (const FScriptMapPair& Pair : Pairs)
-    {
-        const void* Other = MapOps->Find(B, Pair.Key);
-        if (Other == nullptr || !ValueProp->Identical(Pair.Value, Other, PortFlags))
+    return IdenticalContainers(MapOps, A, B, [&](int32) {
+        TArray<FScriptMapPair> Pairs;
+        MapOps->GetPairs(const_cast<void*>(A), Pairs);
+        for (const FScriptMapPair& Pair : Pairs)
         {
-            return false;
+            const void* Other = MapOps->Find(B, Pair.Key);
+            if (Other == nullptr || !ValueProp->Identical(Pair.Value, Other, PortFlags))
+            {
+                return false;
+            }
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 void UMapProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void*, UObject* Parent,
@@ -143,16 +120,13 @@ void UMapProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, 
 {
     TArray<FScriptMapPair> Pairs;
     MapOps->GetPairs(const_cast<void*>(PropertyValue), Pairs);
-    ValueStr += TEXT("(");
-    for (int32 Index = 0; Index < Pairs.Num(); ++Index)
-    {
-        ValueStr += Index > 0 ? TEXT(",(") : TEXT("(");
+    ExportList(ValueStr, Pairs.Num(), [&](int32 Index) {
+        ValueStr += TEXT("(");
         KeyProp->ExportTextItem(ValueStr, Pairs[Index].Key, nullptr, Parent, PortFlags | PPF_Delimited);
         ValueStr += TEXT(",");
         ValueProp->ExportTextItem(ValueStr, Pairs[Index].Value, nullptr, Parent, PortFlags | PPF_Delimited);
         ValueStr += TEXT(")");
-    }
-    ValueStr += TEXT(")");
+    });
 }
 
 const TCHAR* UMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags,
@@ -160,7 +134,7 @@ const TCHAR* UMapProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 {
     MapOps->Empty(Data);
     const int32 ItemFlags = PortFlags | PPF_Delimited;
-    return ImportList(Buffer, [&](const TCHAR* Item) -> const TCHAR* {
+    return PropertyText::ImportList(Buffer, [&](const TCHAR* Item) -> const TCHAR* {
         if (*Item != TEXT('('))
         {
             return nullptr;
@@ -237,25 +211,18 @@ bool UMapProperty::ContainsObjectReference() const
 
 bool USetProperty::Identical(const void* A, const void* B, uint32) const
 {
-    const int32 Num = SetOps->Num(A);
-    if (B == nullptr)
-    {
-        return Num == 0;
-    }
-    if (Num != SetOps->Num(B))
-    {
-        return false;
-    }
-    TArray<const void*> Elements;
-    SetOps->GetElements(A, Elements);
-    for (const void* Element : Elements)
-    {
-        if (!SetOps->Contains(B, Element))
+    return IdenticalContainers(SetOps, A, B, [&](int32) {
+        TArray<const void*> Elements;
+        SetOps->GetElements(A, Elements);
+        for (const void* Element : Elements)
         {
-            return false;
+            if (!SetOps->Contains(B, Element))
+            {
+                return false;
+            }
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 void USetProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void*, UObject* Parent,
@@ -263,23 +230,16 @@ void USetProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, 
 {
     TArray<const void*> Elements;
     SetOps->GetElements(PropertyValue, Elements);
-    ValueStr += TEXT("(");
-    for (int32 Index = 0; Index < Elements.Num(); ++Index)
-    {
-        if (Index > 0)
-        {
-            ValueStr += TEXT(",");
-        }
+    ExportList(ValueStr, Elements.Num(), [&](int32 Index) {
         ElementProp->ExportTextItem(ValueStr, Elements[Index], nullptr, Parent, PortFlags | PPF_Delimited);
-    }
-    ValueStr += TEXT(")");
+    });
 }
 
 const TCHAR* USetProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags,
                                                UObject* OwnerObject) const
 {
     SetOps->Empty(Data);
-    return ImportList(Buffer, [&](const TCHAR* Item) {
+    return PropertyText::ImportList(Buffer, [&](const TCHAR* Item) {
         const FTemporaryValue Element(ElementProp);
         const TCHAR* End = ElementProp->ImportText(Item, Element.Get(), PortFlags | PPF_Delimited, OwnerObject);
         if (End != nullptr)

@@ -40,6 +40,29 @@ FString KeyFor(const UProperty* Property, int32 Index)
     return Property->ArrayDim > 1 ? FString::Printf(TEXT("%s[%d]"), *Property->GetName(), Index) : Property->GetName();
 }
 
+// The config file of Class (Filename when given), or empty when config is not available.
+FString ConfigFileFor(const UClass* Class, const TCHAR* Filename)
+{
+    if (GConfig == nullptr)
+    {
+        return FString();
+    }
+    return Filename != nullptr ? FString(Filename) : Class->GetConfigName();
+}
+
+// Calls Visit for each Config property of Class, the inherited ones included.
+template <typename TVisit>
+void ForEachConfigProperty(const UClass* Class, TVisit&& Visit)
+{
+    for (TFieldIterator<UProperty> It(Class); It; ++It)
+    {
+        if (It->HasAnyPropertyFlags(CPF_Config))
+        {
+            Visit(*It);
+        }
+    }
+}
+
 void LoadArrayProperty(UObject* Object, const UArrayProperty* Property, const TArray<FString>& Sections,
                        const FString& File)
 {
@@ -69,55 +92,45 @@ void LoadArrayProperty(UObject* Object, const UArrayProperty* Property, const TA
 void UObject::LoadConfig(UClass* ConfigClass, const TCHAR* Filename)
 {
     const UClass* Class = ConfigClass != nullptr ? ConfigClass : GetClass();
-    const FString File = Filename != nullptr ? FString(Filename) : Class->GetConfigName();
-    if (GConfig == nullptr || File.IsEmpty())
+    const FString File = ConfigFileFor(Class, Filename);
+    if (File.IsEmpty())
     {
         return;
     }
-    for (TFieldIterator<UProperty> It(Class); It; ++It)
-    {
-        if (!It->HasAnyPropertyFlags(CPF_Config))
+    ForEachConfigProperty(Class, [&](const UProperty* Property) {
+        const TArray<FString> Sections = SectionsFor(Property, Class);
+        if (Property->IsA(UArrayProperty::StaticClass()))
         {
-            continue;
+            LoadArrayProperty(this, static_cast<const UArrayProperty*>(Property), Sections, File);
+            return;
         }
-        const TArray<FString> Sections = SectionsFor(*It, Class);
-        if (It->IsA(UArrayProperty::StaticClass()))
+        for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
         {
-            LoadArrayProperty(this, static_cast<UArrayProperty*>(*It), Sections, File);
-            continue;
-        }
-        for (int32 Index = 0; Index < It->ArrayDim; ++Index)
-        {
-            const FString Key = KeyFor(*It, Index);
+            const FString Key = KeyFor(Property, Index);
             FString Value;
             const FString* Section = Sections.FindByPredicate(
                 [&](const FString& Candidate) { return GConfig->GetString(*Candidate, *Key, Value, File); });
-            if (Section != nullptr && It->ImportText_InContainer(*Value, this, Index, PPF_None, this) == nullptr)
+            if (Section != nullptr && Property->ImportText_InContainer(*Value, this, Index, PPF_None, this) == nullptr)
             {
                 UE_LOG(LogUObject, Warning, TEXT("[%s] %s: cannot read '%s'"), **Section, *Key, *Value);
             }
         }
-    }
+    });
 }
 
 void UObject::SaveConfig(const TCHAR* Filename)
 {
     const UClass* Class = GetClass();
-    const FString File = Filename != nullptr ? FString(Filename) : Class->GetConfigName();
-    if (GConfig == nullptr || File.IsEmpty())
+    const FString File = ConfigFileFor(Class, Filename);
+    if (File.IsEmpty())
     {
         return;
     }
-    for (TFieldIterator<UProperty> It(Class); It; ++It)
-    {
-        if (!It->HasAnyPropertyFlags(CPF_Config))
+    ForEachConfigProperty(Class, [&](const UProperty* Property) {
+        const FString Section = SectionFor(Property, Class);
+        if (Property->IsA(UArrayProperty::StaticClass()))
         {
-            continue;
-        }
-        const FString Section = SectionFor(*It, Class);
-        if (It->IsA(UArrayProperty::StaticClass()))
-        {
-            const UArrayProperty* ArrayProperty = static_cast<UArrayProperty*>(*It);
+            const UArrayProperty* ArrayProperty = static_cast<const UArrayProperty*>(Property);
             void* Array = ArrayProperty->ContainerPtrToValuePtr(this);
             const FScriptArrayOps* Ops = ArrayProperty->GetArrayOps();
             TArray<FString> Values;
@@ -127,15 +140,15 @@ void UObject::SaveConfig(const TCHAR* Filename)
                 ArrayProperty->Inner->ExportTextItem(Value, Ops->GetElement(Array, Index), nullptr, this, PPF_None);
                 Values.Add(Value);
             }
-            GConfig->SetArray(*Section, *It->GetName(), Values, File);
-            continue;
+            GConfig->SetArray(*Section, *Property->GetName(), Values, File);
+            return;
         }
-        for (int32 Index = 0; Index < It->ArrayDim; ++Index)
+        for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
         {
             FString Value;
-            It->ExportText_InContainer(Index, Value, this, nullptr, this, PPF_None);
-            GConfig->SetString(*Section, *KeyFor(*It, Index), *Value, File);
+            Property->ExportText_InContainer(Index, Value, this, nullptr, this, PPF_None);
+            GConfig->SetString(*Section, *KeyFor(Property, Index), *Value, File);
         }
-    }
+    });
     GConfig->Flush(false, File);
 }

@@ -2,32 +2,27 @@
 
 // A parameter block of a function in storage of its own, built and destroyed with the holder.
 
+#include "AlignedBuffer.h"
 #include "CoreTypes.h"
 #include "UObject/Class.h"
-
-#include <new>
 
 class FParmsBlock
 {
 public:
     explicit FParmsBlock(const UFunction* InFunction)
         : Function(InFunction)
-        , Storage(::operator new(static_cast<SIZE_T>(InFunction->GetParmsOps()->Size),
-                                 std::align_val_t(static_cast<SIZE_T>(InFunction->GetMinAlignment()))))
+        , Buffer(static_cast<SIZE_T>(InFunction->GetParmsOps()->Size),
+                 static_cast<SIZE_T>(InFunction->GetMinAlignment()))
     {
-        Function->InitializeParms(Storage);
+        Function->InitializeParms(Buffer.Get());
     }
-    ~FParmsBlock()
-    {
-        Function->DestroyParms(Storage);
-        ::operator delete(Storage, std::align_val_t(static_cast<SIZE_T>(Function->GetMinAlignment())));
-    }
+    ~FParmsBlock() { Function->DestroyParms(Buffer.Get()); }
     FParmsBlock(const FParmsBlock&) = delete;
     FParmsBlock& operator=(const FParmsBlock&) = delete;
 
-    void* Get() const { return Storage; }
+    void* Get() const { return Buffer.Get(); }
 
 private:
     const UFunction* Function;
-    void* Storage;
+    FAlignedBuffer Buffer;
 };

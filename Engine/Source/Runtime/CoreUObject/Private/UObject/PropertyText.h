@@ -19,4 +19,33 @@ const TCHAR* ReadUnquotedValue(const TCHAR* Buffer, FString& OutValue, bool bDel
 const TCHAR* ReadIdentifier(const TCHAR* Buffer, FString& OutValue);
 // The text between the first and the last apostrophe when there are two ("Class'/Script/M.C'"), else the text.
 FString StripObjectClass(const FString& Text);
+// Reads "(item,item,...)", calling ReadItem at each item; ReadItem answers the text after the item or null.
+template <typename TReadItem>
+const TCHAR* ImportList(const TCHAR* Buffer, TReadItem&& ReadItem)
+{
+    Buffer = SkipWhitespace(Buffer);
+    if (*Buffer != TEXT('('))
+    {
+        return nullptr;
+    }
+    Buffer = SkipWhitespace(Buffer + 1);
+    while (*Buffer != TEXT(')'))
+    {
+        Buffer = ReadItem(Buffer);
+        if (Buffer == nullptr)
+        {
+            return nullptr;
+        }
+        Buffer = SkipWhitespace(Buffer);
+        if (*Buffer == TEXT(','))
+        {
+            Buffer = SkipWhitespace(Buffer + 1);
+        }
+        else if (*Buffer != TEXT(')'))
+        {
+            return nullptr;
+        }
+    }
+    return Buffer + 1;
+}
 }

@@ -29,6 +29,19 @@ const TCHAR* ImportString(const TCHAR* Buffer, FString& OutValue, int32 PortFlag
     }
     return PropertyText::ReadUnquotedValue(Buffer, OutValue, bDelimited);
 }
+
+// Reads a string as ImportString does and hands it to StoreValue; answers the text after it, or null.
+template <typename TStoreValue>
+const TCHAR* ImportStringValue(const TCHAR* Buffer, int32 PortFlags, TStoreValue&& StoreValue)
+{
+    FString Text;
+    const TCHAR* End = ImportString(Buffer, Text, PortFlags);
+    if (End != nullptr)
+    {
+        StoreValue(Text);
+    }
+    return End;
+}
 }
 
 void UNameProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void*, UObject*,
@@ -39,13 +52,7 @@ void UNameProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue,
 
 const TCHAR* UNameProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject*) const
 {
-    FString Text;
-    const TCHAR* End = ImportString(Buffer, Text, PortFlags);
-    if (End != nullptr)
-    {
-        SetPropertyValue(Data, FName(Text));
-    }
-    return End;
+    return ImportStringValue(Buffer, PortFlags, [&](const FString& Text) { SetPropertyValue(Data, FName(Text)); });
 }
 
 void UStrProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void*, UObject*,
@@ -56,13 +63,7 @@ void UStrProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, 
 
 const TCHAR* UStrProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject*) const
 {
-    FString Text;
-    const TCHAR* End = ImportString(Buffer, Text, PortFlags);
-    if (End != nullptr)
-    {
-        SetPropertyValue(Data, Text);
-    }
-    return End;
+    return ImportStringValue(Buffer, PortFlags, [&](const FString& Text) { SetPropertyValue(Data, Text); });
 }
 
 bool UTextProperty::Identical(const void* A, const void* B, uint32) const
@@ -79,11 +80,6 @@ void UTextProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue,
 
 const TCHAR* UTextProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject*) const
 {
-    FString Text;
-    const TCHAR* End = ImportString(Buffer, Text, PortFlags);
-    if (End != nullptr)
-    {
-        SetPropertyValue(Data, FText::AsCultureInvariant(Text));
-    }
-    return End;
+    return ImportStringValue(Buffer, PortFlags,
+                             [&](const FString& Text) { SetPropertyValue(Data, FText::AsCultureInvariant(Text)); });
 }

@@ -10,6 +10,16 @@ void* ValueIsContainer(void* Container)
 {
     return Container;
 }
+
+// Creates the object describing a native type in its package and stores it before the type is defined, so that
+// references to the type from its own definition resolve to it.
+template <class TType>
+TType* ConstructNativeType(TType*& Storage, const TCHAR* PackageName, const TCHAR* Name)
+{
+    UPackage* Package = UObjectInternal::FindOrCreateNativePackage(PackageName);
+    Storage = static_cast<TType*>(UObjectInternal::ConstructNativeObject(TType::StaticClass(), Package, FName(Name)));
+    return Storage;
+}
 }
 
 namespace UECodeGen
@@ -20,10 +30,7 @@ UClass* GetStaticClass(UClass*& Storage, const FClassParams& Params)
     {
         return Storage;
     }
-    UPackage* Package = UObjectInternal::FindOrCreateNativePackage(Params.PackageName);
-    Storage = static_cast<UClass*>(
-        UObjectInternal::ConstructNativeObject(UClass::StaticClass(), Package, FName(Params.Name)));
-    UClass* Class = Storage;
+    UClass* Class = ConstructNativeType(Storage, Params.PackageName, Params.Name);
 
     UClass* SuperClass = Params.SuperClass != nullptr ? Params.SuperClass() : nullptr;
     Class->SetSuperStruct(SuperClass);
@@ -53,10 +60,7 @@ UScriptStruct* GetStaticStruct(UScriptStruct*& Storage, const FStructParams& Par
     {
         return Storage;
     }
-    UPackage* Package = UObjectInternal::FindOrCreateNativePackage(Params.PackageName);
-    Storage = static_cast<UScriptStruct*>(
-        UObjectInternal::ConstructNativeObject(UScriptStruct::StaticClass(), Package, FName(Params.Name)));
-    UScriptStruct* Struct = Storage;
+    UScriptStruct* Struct = ConstructNativeType(Storage, Params.PackageName, Params.Name);
     Struct->SetSuperStruct(Params.SuperStruct != nullptr ? Params.SuperStruct() : nullptr);
     Struct->StructFlags = Params.StructFlags | STRUCT_Native;
     Struct->SetOps(Params.Ops);
@@ -70,9 +74,7 @@ UEnum* GetStaticEnum(UEnum*& Storage, const FEnumParams& Params)
     {
         return Storage;
     }
-    UPackage* Package = UObjectInternal::FindOrCreateNativePackage(Params.PackageName);
-    Storage = static_cast<UEnum*>(
-        UObjectInternal::ConstructNativeObject(UEnum::StaticClass(), Package, FName(Params.Name)));
+    UEnum* Enum = ConstructNativeType(Storage, Params.PackageName, Params.Name);
     TArray<TPair<FName, int64>> Names;
     TArray<FString> DisplayNames;
     for (int32 Index = 0; Index < Params.NumEnumerators; ++Index)
@@ -81,8 +83,8 @@ UEnum* GetStaticEnum(UEnum*& Storage, const FEnumParams& Params)
         Names.Add(TPair<FName, int64>(FName(Enumerator.Name), Enumerator.Value));
         DisplayNames.Add(Enumerator.DisplayName != nullptr ? FString(Enumerator.DisplayName) : FString());
     }
-    Storage->SetEnums(Names, Params.CppForm, DisplayNames);
-    return Storage;
+    Enum->SetEnums(Names, Params.CppForm, DisplayNames);
+    return Enum;
 }
 
 namespace Private

@@ -21,6 +21,22 @@ float SafeReciprocalScale(float Value)
 {
     return FMath::Abs(Value) <= SMALL_NUMBER ? 0.0f : 1.0f / Value;
 }
+
+// The relative part an attachment rule leaves: the current one, the one keeping the world part, or the snapped one.
+template <class T>
+T ApplyAttachmentRule(EAttachmentRule Rule, const T& KeptRelative, const T& KeptWorld, const T& Snapped)
+{
+    switch (Rule)
+    {
+    case EAttachmentRule::KeepRelative:
+        break;
+    case EAttachmentRule::KeepWorld:
+        return KeptWorld;
+    case EAttachmentRule::SnapToTarget:
+        return Snapped;
+    }
+    return KeptRelative;
+}
 }
 
 USceneComponent::USceneComponent()
@@ -344,39 +360,16 @@ bool USceneComponent::AttachToComponent(USceneComponent* InParent, const FAttach
 
     const FTransform SocketTransform = GetParentToWorld();
     const FTransform RelativeTM = WorldBefore.GetRelativeTransform(SocketTransform);
-    switch (AttachmentRules.LocationRule)
-    {
-    case EAttachmentRule::KeepRelative:
-        break;
-    case EAttachmentRule::KeepWorld:
-        RelativeLocation = bAbsoluteLocation ? WorldBefore.GetTranslation() : RelativeTM.GetTranslation();
-        break;
-    case EAttachmentRule::SnapToTarget:
-        RelativeLocation = FVector::ZeroVector;
-        break;
-    }
-    switch (AttachmentRules.RotationRule)
-    {
-    case EAttachmentRule::KeepRelative:
-        break;
-    case EAttachmentRule::KeepWorld:
-        RelativeRotation = bAbsoluteRotation ? WorldBefore.Rotator() : RelativeTM.Rotator();
-        break;
-    case EAttachmentRule::SnapToTarget:
-        RelativeRotation = FRotator::ZeroRotator;
-        break;
-    }
-    switch (AttachmentRules.ScaleRule)
-    {
-    case EAttachmentRule::KeepRelative:
-        break;
-    case EAttachmentRule::KeepWorld:
-        RelativeScale3D = bAbsoluteScale ? WorldBefore.GetScale3D() : RelativeTM.GetScale3D();
-        break;
-    case EAttachmentRule::SnapToTarget:
-        RelativeScale3D = FVector::OneVector;
-        break;
-    }
+    RelativeLocation =
+        ApplyAttachmentRule(AttachmentRules.LocationRule, RelativeLocation,
+                            bAbsoluteLocation ? WorldBefore.GetTranslation() : RelativeTM.GetTranslation(),
+                            FVector::ZeroVector);
+    RelativeRotation = ApplyAttachmentRule(AttachmentRules.RotationRule, RelativeRotation,
+                                           bAbsoluteRotation ? WorldBefore.Rotator() : RelativeTM.Rotator(),
+                                           FRotator::ZeroRotator);
+    RelativeScale3D =
+        ApplyAttachmentRule(AttachmentRules.ScaleRule, RelativeScale3D,
+                            bAbsoluteScale ? WorldBefore.GetScale3D() : RelativeTM.GetScale3D(), FVector::OneVector);
     UpdateComponentToWorld();
     return true;
 }

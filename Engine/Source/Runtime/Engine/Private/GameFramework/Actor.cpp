@@ -13,6 +13,23 @@ namespace
 {
 // Above zero while an actor's BeginPlay runs: actors spawned meanwhile begin play at once.
 int32 GBeginPlayCallDepth = 0;
+
+// A root-component move taking one value and the sweep arguments.
+template <typename TValue>
+using TRootMove = void (USceneComponent::*)(TValue, bool, FHitResult*, ETeleportType);
+
+// Makes Move on Root; false when the actor has no root component to move.
+template <typename TValue>
+bool MoveRoot(USceneComponent* Root, TRootMove<TValue> Move, TValue Value, bool bSweep, FHitResult* OutSweepHitResult,
+              ETeleportType Teleport)
+{
+    if (Root == nullptr)
+    {
+        return false;
+    }
+    (Root->*Move)(Value, bSweep, OutSweepHitResult, Teleport);
+    return true;
+}
 }
 
 AActor::AActor()
@@ -506,12 +523,8 @@ FVector AActor::GetVelocity() const
 bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult,
                               ETeleportType Teleport)
 {
-    if (RootComponent == nullptr)
-    {
-        return false;
-    }
-    RootComponent->SetWorldLocation(NewLocation, bSweep, OutSweepHitResult, Teleport);
-    return true;
+    return MoveRoot(RootComponent, &USceneComponent::SetWorldLocation, NewLocation, bSweep, OutSweepHitResult,
+                    Teleport);
 }
 
 bool AActor::SetActorRotation(FRotator NewRotation, ETeleportType Teleport)
@@ -521,12 +534,8 @@ bool AActor::SetActorRotation(FRotator NewRotation, ETeleportType Teleport)
 
 bool AActor::SetActorRotation(const FQuat& NewRotation, ETeleportType Teleport)
 {
-    if (RootComponent == nullptr)
-    {
-        return false;
-    }
-    RootComponent->SetWorldRotation(NewRotation, false, nullptr, Teleport);
-    return true;
+    return MoveRoot<const FQuat&>(RootComponent, &USceneComponent::SetWorldRotation, NewRotation, false, nullptr,
+                                  Teleport);
 }
 
 bool AActor::SetActorLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep,
@@ -543,12 +552,8 @@ bool AActor::SetActorLocationAndRotation(FVector NewLocation, FRotator NewRotati
 bool AActor::SetActorTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult,
                                ETeleportType Teleport)
 {
-    if (RootComponent == nullptr)
-    {
-        return false;
-    }
-    RootComponent->SetWorldTransform(NewTransform, bSweep, OutSweepHitResult, Teleport);
-    return true;
+    return MoveRoot<const FTransform&>(RootComponent, &USceneComponent::SetWorldTransform, NewTransform, bSweep,
+                                       OutSweepHitResult, Teleport);
 }
 
 void AActor::SetActorScale3D(FVector NewScale3D)
@@ -562,55 +567,39 @@ void AActor::SetActorScale3D(FVector NewScale3D)
 void AActor::SetActorRelativeLocation(FVector NewRelativeLocation, bool bSweep, FHitResult* OutSweepHitResult,
                                       ETeleportType Teleport)
 {
-    if (RootComponent != nullptr)
-    {
-        RootComponent->SetRelativeLocation(NewRelativeLocation, bSweep, OutSweepHitResult, Teleport);
-    }
+    MoveRoot(RootComponent, &USceneComponent::SetRelativeLocation, NewRelativeLocation, bSweep, OutSweepHitResult,
+             Teleport);
 }
 
 void AActor::SetActorRelativeRotation(FRotator NewRelativeRotation, bool bSweep, FHitResult* OutSweepHitResult,
                                       ETeleportType Teleport)
 {
-    if (RootComponent != nullptr)
-    {
-        RootComponent->SetRelativeRotation(NewRelativeRotation, bSweep, OutSweepHitResult, Teleport);
-    }
+    MoveRoot(RootComponent, &USceneComponent::SetRelativeRotation, NewRelativeRotation, bSweep, OutSweepHitResult,
+             Teleport);
 }
 
 void AActor::AddActorWorldOffset(FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult,
                                  ETeleportType Teleport)
 {
-    if (RootComponent != nullptr)
-    {
-        RootComponent->AddWorldOffset(DeltaLocation, bSweep, OutSweepHitResult, Teleport);
-    }
+    MoveRoot(RootComponent, &USceneComponent::AddWorldOffset, DeltaLocation, bSweep, OutSweepHitResult, Teleport);
 }
 
 void AActor::AddActorWorldRotation(FRotator DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult,
                                    ETeleportType Teleport)
 {
-    if (RootComponent != nullptr)
-    {
-        RootComponent->AddWorldRotation(DeltaRotation, bSweep, OutSweepHitResult, Teleport);
-    }
+    MoveRoot(RootComponent, &USceneComponent::AddWorldRotation, DeltaRotation, bSweep, OutSweepHitResult, Teleport);
 }
 
 void AActor::AddActorLocalOffset(FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult,
                                  ETeleportType Teleport)
 {
-    if (RootComponent != nullptr)
-    {
-        RootComponent->AddLocalOffset(DeltaLocation, bSweep, OutSweepHitResult, Teleport);
-    }
+    MoveRoot(RootComponent, &USceneComponent::AddLocalOffset, DeltaLocation, bSweep, OutSweepHitResult, Teleport);
 }
 
 void AActor::AddActorLocalRotation(FRotator DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult,
                                    ETeleportType Teleport)
 {
-    if (RootComponent != nullptr)
-    {
-        RootComponent->AddLocalRotation(DeltaRotation, bSweep, OutSweepHitResult, Teleport);
-    }
+    MoveRoot(RootComponent, &USceneComponent::AddLocalRotation, DeltaRotation, bSweep, OutSweepHitResult, Teleport);
 }
 
 float AActor::GetDistanceTo(const AActor* OtherActor) const

@@ -28,6 +28,27 @@ bool FindOption(const FString& Options, const FString& Key, FString& OutValue)
     }
     return false;
 }
+
+// The world the context object is in, or null (also when there is no engine).
+UWorld* GetWorldOf(const UObject* WorldContextObject)
+{
+    return GEngine != nullptr ? GEngine->GetWorldFromContextObject(WorldContextObject) : nullptr;
+}
+
+// A component of class T owned by the world settings actor of World, placed at Location and Rotation and not yet
+// registered; null when World is null or has no world settings.
+template <class T>
+T* NewPlacedComponent(UWorld* World, FVector Location, FRotator Rotation, bool bAutoDestroy)
+{
+    if (World == nullptr || World->GetWorldSettings() == nullptr)
+    {
+        return nullptr;
+    }
+    T* Component = NewObject<T>(World->GetWorldSettings());
+    Component->bAutoDestroy = bAutoDestroy;
+    Component->SetWorldLocationAndRotation(Location, Rotation);
+    return Component;
+}
 }
 
 UGameplayStatics::UGameplayStatics() = default;
@@ -58,7 +79,7 @@ int32 UGameplayStatics::GetIntOption(const FString& Options, const FString& Key,
 
 void UGameplayStatics::OpenLevel(const UObject* WorldContextObject, FName LevelName, bool bAbsolute, FString Options)
 {
-    UWorld* World = GEngine != nullptr ? GEngine->GetWorldFromContextObject(WorldContextObject) : nullptr;
+    UWorld* World = GetWorldOf(WorldContextObject);
     if (World == nullptr)
     {
         return;
@@ -73,7 +94,7 @@ void UGameplayStatics::OpenLevel(const UObject* WorldContextObject, FName LevelN
 
 UGameInstance* UGameplayStatics::GetGameInstance(const UObject* WorldContextObject)
 {
-    UWorld* World = GEngine != nullptr ? GEngine->GetWorldFromContextObject(WorldContextObject) : nullptr;
+    UWorld* World = GetWorldOf(WorldContextObject);
     return World != nullptr ? World->GetGameInstance() : nullptr;
 }
 
@@ -83,7 +104,7 @@ AActor* UGameplayStatics::BeginDeferredActorSpawnFromClass(const UObject* WorldC
                                                            ESpawnActorCollisionHandlingMethod CollisionHandlingOverride,
                                                            AActor* Owner)
 {
-    UWorld* World = GEngine != nullptr ? GEngine->GetWorldFromContextObject(WorldContextObject) : nullptr;
+    UWorld* World = GetWorldOf(WorldContextObject);
     if (World == nullptr || ActorClass.Get() == nullptr)
     {
         return nullptr;
@@ -108,14 +129,15 @@ UParticleSystemComponent* UGameplayStatics::SpawnEmitterAtLocation(const UObject
                                                                    UParticleSystem* EmitterTemplate, FVector Location,
                                                                    FRotator Rotation, FVector Scale, bool bAutoDestroy)
 {
-    UWorld* World = GEngine != nullptr ? GEngine->GetWorldFromContextObject(WorldContextObject) : nullptr;
-    if (World == nullptr || EmitterTemplate == nullptr || World->GetWorldSettings() == nullptr)
+    UWorld* World = GetWorldOf(WorldContextObject);
+    UParticleSystemComponent* Component =
+        EmitterTemplate != nullptr
+            ? NewPlacedComponent<UParticleSystemComponent>(World, Location, Rotation, bAutoDestroy)
+            : nullptr;
+    if (Component == nullptr)
     {
         return nullptr;
     }
-    UParticleSystemComponent* Component = NewObject<UParticleSystemComponent>(World->GetWorldSettings());
-    Component->bAutoDestroy = bAutoDestroy;
-    Component->SetWorldLocationAndRotation(Location, Rotation);
     Component->SetWorldScale3D(Scale);
     Component->SetTemplate(EmitterTemplate);
     Component->RegisterComponentWithWorld(World);
@@ -135,14 +157,13 @@ UAudioComponent* UGameplayStatics::SpawnSoundAtLocation(const UObject* WorldCont
                                                         FVector Location, FRotator Rotation, float VolumeMultiplier,
                                                         float PitchMultiplier, float StartTime)
 {
-    UWorld* World = GEngine != nullptr ? GEngine->GetWorldFromContextObject(WorldContextObject) : nullptr;
-    if (World == nullptr || Sound == nullptr || World->GetWorldSettings() == nullptr)
+    UWorld* World = GetWorldOf(WorldContextObject);
+    UAudioComponent* Component =
+        Sound != nullptr ? NewPlacedComponent<UAudioComponent>(World, Location, Rotation, true) : nullptr;
+    if (Component == nullptr)
     {
         return nullptr;
     }
-    UAudioComponent* Component = NewObject<UAudioComponent>(World->GetWorldSettings());
-    Component->bAutoDestroy = true;
-    Component->SetWorldLocationAndRotation(Location, Rotation);
     Component->SetSound(Sound);
     Component->SetVolumeMultiplier(VolumeMultiplier);
     Component->SetPitchMultiplier(PitchMultiplier);

@@ -9,20 +9,10 @@ UMaterial::UMaterial(const FObjectInitializer& ObjectInitializer)
 
 bool UMaterial::GetScalarParameterValue(FName ParameterName, float& OutValue) const
 {
-    if (const FScalarParameterValue* Found = FindParameterValue(ScalarParameters, ParameterName))
-    {
-        OutValue = Found->ParameterValue;
-        return true;
-    }
-    return false;
+    return GetParameterValue(ScalarParameters, ParameterName, OutValue);
 }
 
 bool UMaterial::GetVectorParameterValue(FName ParameterName, FLinearColor& OutValue) const
 {
-    if (const FVectorParameterValue* Found = FindParameterValue(VectorParameters, ParameterName))
-    {
-        OutValue = Found->ParameterValue;
-        return true;
-    }
-    return false;
+    return GetParameterValue(VectorParameters, ParameterName, OutValue);
 }

@@ -21,46 +21,22 @@ const UMaterial* UMaterialInstance::GetMaterial() const
 
 bool UMaterialInstance::GetScalarParameterValue(FName ParameterName, float& OutValue) const
 {
-    if (const FScalarParameterValue* Found = FindParameterValue(ScalarParameterValues, ParameterName))
-    {
-        OutValue = Found->ParameterValue;
-        return true;
-    }
-    return Parent != nullptr && Parent->GetScalarParameterValue(ParameterName, OutValue);
+    return GetParameterValue(ScalarParameterValues, ParameterName, OutValue) ||
+           (Parent != nullptr && Parent->GetScalarParameterValue(ParameterName, OutValue));
 }
 
 bool UMaterialInstance::GetVectorParameterValue(FName ParameterName, FLinearColor& OutValue) const
 {
-    if (const FVectorParameterValue* Found = FindParameterValue(VectorParameterValues, ParameterName))
-    {
-        OutValue = Found->ParameterValue;
-        return true;
-    }
-    return Parent != nullptr && Parent->GetVectorParameterValue(ParameterName, OutValue);
+    return GetParameterValue(VectorParameterValues, ParameterName, OutValue) ||
+           (Parent != nullptr && Parent->GetVectorParameterValue(ParameterName, OutValue));
 }
 
 void UMaterialInstance::SetScalarParameterValueInternal(FName ParameterName, float Value)
 {
-    if (FScalarParameterValue* Found = FindParameterValue(ScalarParameterValues, ParameterName))
-    {
-        Found->ParameterValue = Value;
-        return;
-    }
-    FScalarParameterValue NewValue;
-    NewValue.ParameterName = ParameterName;
-    NewValue.ParameterValue = Value;
-    ScalarParameterValues.Add(NewValue);
+    SetParameterValue(ScalarParameterValues, ParameterName, Value);
 }
 
 void UMaterialInstance::SetVectorParameterValueInternal(FName ParameterName, const FLinearColor& Value)
 {
-    if (FVectorParameterValue* Found = FindParameterValue(VectorParameterValues, ParameterName))
-    {
-        Found->ParameterValue = Value;
-        return;
-    }
-    FVectorParameterValue NewValue;
-    NewValue.ParameterName = ParameterName;
-    NewValue.ParameterValue = Value;
-    VectorParameterValues.Add(NewValue);
+    SetParameterValue(VectorParameterValues, ParameterName, Value);
 }

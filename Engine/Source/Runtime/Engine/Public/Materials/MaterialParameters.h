@@ -49,3 +49,30 @@ const TParameterValue* FindParameterValue(const TArray<TParameterValue>& Values,
 {
     return FindParameterValue(const_cast<TArray<TParameterValue>&>(Values), ParameterName);
 }
+
+// Copies the value of the entry of that name into OutValue; false (OutValue untouched) when there is none.
+template <class TParameterValue, class TValue>
+bool GetParameterValue(const TArray<TParameterValue>& Values, FName ParameterName, TValue& OutValue)
+{
+    if (const TParameterValue* Found = FindParameterValue(Values, ParameterName))
+    {
+        OutValue = Found->ParameterValue;
+        return true;
+    }
+    return false;
+}
+
+// Sets the entry of that name to Value, adding the entry when there is none.
+template <class TParameterValue, class TValue>
+void SetParameterValue(TArray<TParameterValue>& Values, FName ParameterName, const TValue& Value)
+{
+    if (TParameterValue* Found = FindParameterValue(Values, ParameterName))
+    {
+        Found->ParameterValue = Value;
+        return;
+    }
+    TParameterValue NewValue;
+    NewValue.ParameterName = ParameterName;
+    NewValue.ParameterValue = Value;
+    Values.Add(NewValue);
+}
