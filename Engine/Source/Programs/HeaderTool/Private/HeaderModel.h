@@ -4,7 +4,7 @@
 // enums and dynamic delegate signatures, with their properties and functions, exactly as
 // declared. The type resolver later fills in the property kinds (FPropertyType).
 
-#include "Specifiers.h"
+#include "MacroArguments.h"
 
 #include <string>
 #include <vector>

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "UObject/Object.h"
-#include "UnknownSpecifier.generated.h"
+#include "UnknownPropertyArgument.generated.h"
 
 UCLASS()
-class UUnknownSpecifier : public UObject
+class UUnknownPropertyArgument : public UObject
 {
     GENERATED_BODY()
 
