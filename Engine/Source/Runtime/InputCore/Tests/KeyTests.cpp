@@ -297,3 +297,21 @@ TEST_F(KeyTextTest, KeyBareNameTextItem)
     EXPECT_EQ(U8(Exported), "Key=Gamepad_DPad_Up");
 }
 }
+
+TEST_F(KeyTextTest, KeyConfigLineFormThroughTheHoldingStruct)
+{
+    // Config lines name keys bare inside a struct's text: (Key=Escape,MoreKeys=(A,Gamepad_Special_Right)).
+    UScriptStruct* Struct = FKeyTestHolder::StaticStruct();
+    FKeyTestHolder Holder;
+    const TCHAR* Rest =
+        Struct->ImportText(TEXT("(Key=Escape,MoreKeys=(A,Gamepad_Special_Right))"), &Holder, nullptr, PPF_None);
+    ASSERT_NE(Rest, nullptr);
+    EXPECT_EQ(Holder.Key, EKeys::Escape);
+    ASSERT_EQ(Holder.MoreKeys.Num(), 2);
+    EXPECT_EQ(Holder.MoreKeys[0], EKeys::A);
+    EXPECT_EQ(Holder.MoreKeys[1], EKeys::Gamepad_Special_Right);
+
+    FString Exported;
+    Struct->ExportText(Exported, &Holder, nullptr, PPF_None);
+    EXPECT_EQ(U8(Exported), "(Key=Escape,MoreKeys=(A,Gamepad_Special_Right))");
+}

@@ -130,6 +130,11 @@ bool UScriptStruct::CompareScriptStruct(const void* A, const void* B, uint32) co
 
 void UScriptStruct::ExportText(FString& ValueStr, const void* Value, UObject* OwnerObject, int32 PortFlags) const
 {
+    if (Ops->ExportTextItem != nullptr)
+    {
+        Ops->ExportTextItem(ValueStr, Value);
+        return;
+    }
     ValueStr += TEXT("(");
     bool bFirst = true;
     for (TFieldIterator<UProperty> It(this); It; ++It)
@@ -155,6 +160,10 @@ void UScriptStruct::ExportText(FString& ValueStr, const void* Value, UObject* Ow
 
 const TCHAR* UScriptStruct::ImportText(const TCHAR* Buffer, void* Value, UObject* OwnerObject, int32 PortFlags) const
 {
+    if (Ops->ImportTextItem != nullptr)
+    {
+        return Ops->ImportTextItem(Buffer, Value) ? Buffer : nullptr;
+    }
     return PropertyText::ImportList(Buffer, [&](const TCHAR* Item) -> const TCHAR* {
         FString Name;
         Item = PropertyText::ReadIdentifier(Item, Name);

@@ -35,6 +35,10 @@ struct FValueOps
     void (*Destruct)(void* Dest);
     void (*Copy)(void* Dest, const void* Src);
     bool (*Identical)(const void* A, const void* B);    // null when the type has no ==
+    // A struct's own text form (e.g. a key written as its bare name); null: the "(Name=Value,...)" form.
+    void (*ExportTextItem)(FString& ValueStr, const void* Value) = nullptr;
+    // Reads that form and advances Buffer past it; false leaves the value as it was.
+    bool (*ImportTextItem)(const TCHAR*& Buffer, void* Value) = nullptr;
 };
 
 // A native function behind a UFunction: unpacks the parameter block and calls the C++ method.

@@ -106,6 +106,34 @@ struct TValueOps
         }
     }
 
+    // A struct with ExportTextItem(FString&) const and ImportTextItem(const TCHAR*&) members has a text form of its own.
+    static constexpr bool bHasOwnText = requires(const T& Value, T& Target, FString& Text, const TCHAR*& Buffer) {
+        Value.ExportTextItem(Text);
+        { Target.ImportTextItem(Buffer) } -> std::convertible_to<bool>;
+    };
+    static constexpr void (*ExportTextFunction())(FString&, const void*)
+    {
+        if constexpr (bHasOwnText)
+        {
+            return [](FString& ValueStr, const void* Value) { static_cast<const T*>(Value)->ExportTextItem(ValueStr); };
+        }
+        else
+        {
+            return nullptr;
+        }
+    }
+    static constexpr bool (*ImportTextFunction())(const TCHAR*&, void*)
+    {
+        if constexpr (bHasOwnText)
+        {
+            return [](const TCHAR*& Buffer, void* Value) { return static_cast<T*>(Value)->ImportTextItem(Buffer); };
+        }
+        else
+        {
+            return nullptr;
+        }
+    }
+
     static constexpr FValueOps Ops = {
         static_cast<int32>(sizeof(T)),
         static_cast<int32>(alignof(T)),
@@ -113,6 +141,8 @@ struct TValueOps
         &Destruct,
         &Copy,
         EqualFunction(),
+        ExportTextFunction(),
+        ImportTextFunction(),
     };
 };
 
