@@ -1,7 +1,11 @@
-# velquin_add_module(<Name> [DEPENDS <modules...>] [EXTERNAL <libs...>] [REFLECTED])
+# velquin_add_module(<Name> [DEPENDS <modules...>] [EXTERNAL <libs...>] [REFLECTED] [SUBSYSTEM_LAYOUT])
 #
 # One module is one library: Public/ holds its headers, Private/ its sources,
 # Tests/ its GoogleTest suites (built into <Name>Tests and registered with ctest).
+#
+# SUBSYSTEM_LAYOUT: the game's layout instead: headers and sources side by side in subsystem folders
+# (Foundation/, Maps/, ...) below the module folder, which is the public include root
+# ("Foundation/VQGameInstance.h"); Tests/ as above.
 #
 # REFLECTED: the module declares reflected types (UCLASS, USTRUCT, UENUM, UINTERFACE, dynamic
 # delegates). HeaderTool then writes the glue of every header in Public/ and Private/ that includes
@@ -11,16 +15,27 @@
 # compiled into <Name>Tests under the script package "/Script/<Name>Tests". HeaderTool reruns when a
 # header or HeaderTool itself changes, and rewrites only the files whose text changed.
 function(velquin_add_module name)
-  cmake_parse_arguments(ARG "REFLECTED" "" "DEPENDS;EXTERNAL" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/Private/*.cpp)
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/Public/*.h
-       ${CMAKE_CURRENT_SOURCE_DIR}/Private/*.h)
+  cmake_parse_arguments(ARG "REFLECTED;SUBSYSTEM_LAYOUT" "" "DEPENDS;EXTERNAL" ${ARGN})
+  if(ARG_SUBSYSTEM_LAYOUT)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/Tests/")
+    list(FILTER headers EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/Tests/")
+    set(public_include_dir ${CMAKE_CURRENT_SOURCE_DIR})
+    set(private_include_dir ${CMAKE_CURRENT_SOURCE_DIR})
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/Private/*.cpp)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/Public/*.h
+         ${CMAKE_CURRENT_SOURCE_DIR}/Private/*.h)
+    set(public_include_dir ${CMAKE_CURRENT_SOURCE_DIR}/Public)
+    set(private_include_dir ${CMAKE_CURRENT_SOURCE_DIR}/Private)
+  endif()
   add_library(${name} STATIC ${sources} ${headers})
   target_include_directories(${name}
-    PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/Public
-    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/Private)
+    PUBLIC ${public_include_dir}
+    PRIVATE ${private_include_dir})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_EXTERNAL})
 
   # The type manifests of the reflected modules below this one, for HeaderTool to know their types.
@@ -53,7 +68,7 @@ function(velquin_add_module name)
     if(tests)
       add_executable(${name}Tests ${tests})
       target_include_directories(${name}Tests PRIVATE
-        ${CMAKE_CURRENT_SOURCE_DIR}/Private ${CMAKE_CURRENT_SOURCE_DIR}/Tests)
+        ${private_include_dir} ${CMAKE_CURRENT_SOURCE_DIR}/Tests)
       target_link_libraries(${name}Tests PRIVATE ${name} GTest::gtest GTest::gtest_main GTest::gmock)
       if(ARG_REFLECTED)
         file(GLOB_RECURSE test_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Tests/*.h)

@@ -11,6 +11,7 @@
 #include "Misc/CommandLine.h"
 #include "Misc/Parse.h"
 #include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
 #include "UObject/Package.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogVelquinMain, Log, All);
@@ -46,6 +47,9 @@ int main(int ArgC, char** ArgV)
         UE_LOG(LogVelquinMain, Error, TEXT("-Frames= must not be negative (got %d)"), Frames);
         return 2;
     }
+
+    // The game module linked into the program.
+    FModuleManager::Get().LoadModule(FModuleManager::GetPrimaryGameModuleName());
 
     FEngineLoop EngineLoop;
     if (EngineLoop.PreInit(*CommandLine) != 0 || EngineLoop.Init() != 0)

@@ -345,18 +345,19 @@ namespace
         {
             const std::string Name = MakeTextLiteral(Property.Name);
             const std::string Flags = GetPropertyFlags(Property);
+            std::vector<std::string> Arguments{Parameter, Name, Flags};
             if (Property.IsBitfield())
             {
-                Writer.Call("AddBitfieldBoolProperty",
-                    {Parameter, Name, Flags, "&Get_" + Property.CppName, "&Set_" + Property.CppName}, ";");
-                continue;
+                Arguments.push_back("&Get_" + Property.CppName);
+                Arguments.push_back("&Set_" + Property.CppName);
             }
-            std::vector<std::string> Arguments{Parameter, Name, Flags};
             if (const FSpecifier* RepNotify = Property.Specifiers.Find("ReplicatedUsing"))
             {
                 Arguments.push_back(MakeTextLiteral(RepNotify->GetValue()));
             }
-            Writer.Call("AddProperty<&" + Type.Name + "::" + Property.CppName + ">", Arguments, ";");
+            Writer.Call(Property.IsBitfield() ? std::string("AddBitfieldBoolProperty")
+                                              : "AddProperty<&" + Type.Name + "::" + Property.CppName + ">",
+                        Arguments, ";");
         }
         if (bHasFunctions)
         {

@@ -352,6 +352,18 @@ TEST(HeaderToolEmitter, RejectsWhatTheGlueCannotSpell)
     EXPECT_NO_THROW(Emit(ThingHeader("", Body + "    UFUNCTION(BlueprintCallable)\n    void Go(int32 Parms, UObject* This) const;\n")));
 }
 
+TEST(HeaderToolEmitter, NotificationsAreRegisteredForEveryKindOfProperty)
+{
+    const FGlue Glue = Emit(ThingHeader("", "    GENERATED_BODY()\n"
+                                            "    UPROPERTY(ReplicatedUsing = OnRep_Shield)\n    uint8 bShield : 1;\n"
+                                            "    UPROPERTY(ReplicatedUsing = OnRep_Fuel)\n    float Fuel;\n"
+                                            "    UFUNCTION()\n    void OnRep_Shield();\n"
+                                            "    UFUNCTION()\n    void OnRep_Fuel(float OldFuel);\n"));
+    ExpectCall(Glue.Cpp, "AddBitfieldBoolProperty(Class, TEXT(\"bShield\"), CPF_Net | CPF_RepNotify, &Get_bShield, "
+                         "&Set_bShield, TEXT(\"OnRep_Shield\"));");
+    ExpectCall(Glue.Cpp, "AddProperty<&UThing::Fuel>(Class, TEXT(\"Fuel\"), CPF_Net | CPF_RepNotify, TEXT(\"OnRep_Fuel\"));");
+}
+
 TEST(HeaderToolEmitter, PropertyFlagsFollowTheSpecifierTable)
 {
     const FFlagsCase Cases[] = {

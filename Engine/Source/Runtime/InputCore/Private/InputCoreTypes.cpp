@@ -99,6 +99,8 @@ const FKeyRow KeyRows[] = {
     {EKeys::RightControl, Modifier, TEXT("Right Ctrl")},
     {EKeys::LeftAlt, Modifier, TEXT("Left Alt")},
     {EKeys::RightAlt, Modifier, TEXT("Right Alt")},
+    {EKeys::LeftCommand, Modifier, TEXT("Left Cmd")},
+    {EKeys::RightCommand, Modifier, TEXT("Right Cmd")},
 
     {EKeys::LeftMouseButton, Mouse, TEXT("Left Mouse Button")},
     {EKeys::RightMouseButton, Mouse, TEXT("Right Mouse Button")},
@@ -331,4 +333,32 @@ FText EKeys::GetGamepadDisplayName(const FKey& Key)
 void EKeys::ResetForTesting()
 {
     GConsoleForGamepadLabels = EConsoleForGamepadLabels::None;
+}
+
+// ---- FModifierKeysState ----
+
+void FModifierKeysState::SetKeyDown(const FKey& Key, bool bDown)
+{
+    const struct
+    {
+        const FKey& Key;
+        bool FModifierKeysState::*Flag;
+    } Modifiers[] = {
+        {EKeys::LeftShift, &FModifierKeysState::bIsLeftShiftDown},
+        {EKeys::RightShift, &FModifierKeysState::bIsRightShiftDown},
+        {EKeys::LeftControl, &FModifierKeysState::bIsLeftControlDown},
+        {EKeys::RightControl, &FModifierKeysState::bIsRightControlDown},
+        {EKeys::LeftAlt, &FModifierKeysState::bIsLeftAltDown},
+        {EKeys::RightAlt, &FModifierKeysState::bIsRightAltDown},
+        {EKeys::LeftCommand, &FModifierKeysState::bIsLeftCommandDown},
+        {EKeys::RightCommand, &FModifierKeysState::bIsRightCommandDown},
+    };
+    for (const auto& Modifier : Modifiers)
+    {
+        if (Modifier.Key == Key)
+        {
+            this->*Modifier.Flag = bDown;
+            return;
+        }
+    }
 }

@@ -167,6 +167,8 @@ struct EKeys
     static inline const FKey RightControl{TEXT("RightControl")};
     static inline const FKey LeftAlt{TEXT("LeftAlt")};
     static inline const FKey RightAlt{TEXT("RightAlt")};
+    static inline const FKey LeftCommand{TEXT("LeftCommand")};
+    static inline const FKey RightCommand{TEXT("RightCommand")};
 
     static inline const FKey LeftMouseButton{TEXT("LeftMouseButton")};
     static inline const FKey RightMouseButton{TEXT("RightMouseButton")};
@@ -219,4 +221,42 @@ struct EKeys
 
     // Back to the start-up state (generic gamepad labels), between tests.
     static void ResetForTesting();
+};
+
+// Which modifier keys (shift, control, alt, command; left and right apart) are held.
+class FModifierKeysState
+{
+public:
+    FModifierKeysState() = default;
+
+    // Follows a key going down or up; keys that are not modifiers change nothing.
+    void SetKeyDown(const FKey& Key, bool bDown);
+    // Everything up.
+    void Reset() { *this = FModifierKeysState(); }
+
+    bool IsLeftShiftDown() const { return bIsLeftShiftDown; }
+    bool IsRightShiftDown() const { return bIsRightShiftDown; }
+    bool IsShiftDown() const { return bIsLeftShiftDown || bIsRightShiftDown; }
+    bool IsLeftControlDown() const { return bIsLeftControlDown; }
+    bool IsRightControlDown() const { return bIsRightControlDown; }
+    bool IsControlDown() const { return bIsLeftControlDown || bIsRightControlDown; }
+    bool IsLeftAltDown() const { return bIsLeftAltDown; }
+    bool IsRightAltDown() const { return bIsRightAltDown; }
+    bool IsAltDown() const { return bIsLeftAltDown || bIsRightAltDown; }
+    bool IsLeftCommandDown() const { return bIsLeftCommandDown; }
+    bool IsRightCommandDown() const { return bIsRightCommandDown; }
+    bool IsCommandDown() const { return bIsLeftCommandDown || bIsRightCommandDown; }
+    bool AnyModifiersDown() const { return IsShiftDown() || IsControlDown() || IsAltDown() || IsCommandDown(); }
+
+    bool operator==(const FModifierKeysState& Other) const = default;
+
+private:
+    bool bIsLeftShiftDown = false;
+    bool bIsRightShiftDown = false;
+    bool bIsLeftControlDown = false;
+    bool bIsRightControlDown = false;
+    bool bIsLeftAltDown = false;
+    bool bIsRightAltDown = false;
+    bool bIsLeftCommandDown = false;
+    bool bIsRightCommandDown = false;
 };

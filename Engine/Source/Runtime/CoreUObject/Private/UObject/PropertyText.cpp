@@ -1,6 +1,7 @@
 #include "PropertyText.h"
 
 #include "Misc/Char.h"
+#include "UObject/TextNesting.h"
 
 namespace PropertyText
 {
@@ -52,27 +53,15 @@ void AppendQuotedString(FString& Out, const FString& Value)
 const TCHAR* ReadUnquotedValue(const TCHAR* Buffer, FString& OutValue, bool bDelimited)
 {
     OutValue.Reset();
-    int32 Depth = 0;
-    bool bInQuotes = false;
+    FTextNesting Nesting;
     for (; *Buffer != TEXT('\0'); ++Buffer)
     {
         const TCHAR Char = *Buffer;
-        if (bDelimited && !bInQuotes && Depth == 0 && (Char == TEXT(',') || Char == TEXT(')')))
+        if (bDelimited && Nesting.IsTopLevel() && (Char == TEXT(',') || Char == TEXT(')')))
         {
             break;
         }
-        if (Char == TEXT('"'))
-        {
-            bInQuotes = !bInQuotes;
-        }
-        else if (!bInQuotes && Char == TEXT('('))
-        {
-            ++Depth;
-        }
-        else if (!bInQuotes && Char == TEXT(')'))
-        {
-            --Depth;
-        }
+        Nesting.Step(Char);
         OutValue.AppendChar(Char);
     }
     OutValue.TrimStartAndEndInline();

@@ -137,13 +137,13 @@ void AddOwnedProperty(UStruct* Owner, UProperty* Property, const TCHAR* RepNotif
 }
 
 UBoolProperty* AddBitfieldBoolProperty(UStruct* Owner, const TCHAR* Name, EPropertyFlags Flags, FBoolGetter Get,
-                                       FBoolSetter Set)
+                                       FBoolSetter Set, const TCHAR* RepNotifyFunc)
 {
     UBoolProperty* Property = static_cast<UBoolProperty*>(
         Private::NewProperty(UBoolProperty::StaticClass(), Owner, FName(Name), Flags, &TValueOps<bool>::Ops));
     Property->SetValueAccess(nullptr, &TValueOps<bool>::Ops, 1);
     Property->SetBitfieldAccess(Get, Set);
-    Owner->AddProperty(Property);
+    Private::AddOwnedProperty(Owner, Property, RepNotifyFunc);
     return Property;
 }
 

@@ -31,11 +31,11 @@
 #define GENERATED_UINTERFACE_BODY() GENERATED_BODY()
 #define GENERATED_IINTERFACE_BODY() GENERATED_BODY()
 
-// The name of a member as an FName, checked by the compiler to exist.
+// The name of a member as an FName, checked by the compiler to exist (bit-fields too, which have no address).
 #define GET_MEMBER_NAME_CHECKED(ClassName, MemberName) \
-    ((void)sizeof(&ClassName::MemberName), FName(TEXT(#MemberName)))
+    ((void)sizeof(decltype(static_cast<ClassName*>(nullptr)->MemberName)), FName(TEXT(#MemberName)))
 #define GET_MEMBER_NAME_STRING_CHECKED(ClassName, MemberName) \
-    ((void)sizeof(&ClassName::MemberName), FString(TEXT(#MemberName)))
+    ((void)sizeof(decltype(static_cast<ClassName*>(nullptr)->MemberName)), FString(TEXT(#MemberName)))
 #define GET_FUNCTION_NAME_CHECKED(ClassName, FunctionName) \
     ((void)sizeof(&ClassName::FunctionName), FName(TEXT(#FunctionName)))
 

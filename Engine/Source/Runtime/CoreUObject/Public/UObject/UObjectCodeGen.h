@@ -501,7 +501,7 @@ UProperty* AddProperty(UStruct* Owner, const TCHAR* Name, EPropertyFlags Flags, 
 
 // A one-bit bool field, reached through the typed thunks.
 UBoolProperty* AddBitfieldBoolProperty(UStruct* Owner, const TCHAR* Name, EPropertyFlags Flags, FBoolGetter Get,
-                                       FBoolSetter Set);
+                                       FBoolSetter Set, const TCHAR* RepNotifyFunc = nullptr);
 
 template <class TParms>
 UFunction* AddFunction(UClass* Owner, const TCHAR* Name, EFunctionFlags Flags, FNativeFuncPtr Thunk)

@@ -1,5 +1,7 @@
 #include "Components/BoxComponent.h"
 
+#include "PhysicsEngine/CollisionGeometry.h"
+
 UBoxComponent::UBoxComponent() = default;
 
 UBoxComponent::UBoxComponent(const FObjectInitializer& ObjectInitializer)
@@ -7,10 +9,16 @@ UBoxComponent::UBoxComponent(const FObjectInitializer& ObjectInitializer)
 {
 }
 
-void UBoxComponent::SetBoxExtent(FVector InBoxExtent, bool)
+void UBoxComponent::SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps)
 {
     BoxExtent = InBoxExtent;
     UpdateBounds();
+    RecreatePhysicsState(bUpdateOverlaps);
+}
+
+void UBoxComponent::GetCollisionGeometry(const FTransform& WorldTransform, FCollisionGeometry& OutGeometry) const
+{
+    OutGeometry.AddBox(WorldTransform, BoxExtent);
 }
 
 FVector UBoxComponent::GetScaledBoxExtent() const

@@ -1,5 +1,7 @@
 #include "Components/CapsuleComponent.h"
 
+#include "PhysicsEngine/CollisionGeometry.h"
+
 UCapsuleComponent::UCapsuleComponent() = default;
 
 UCapsuleComponent::UCapsuleComponent(const FObjectInitializer& ObjectInitializer)
@@ -7,11 +9,21 @@ UCapsuleComponent::UCapsuleComponent(const FObjectInitializer& ObjectInitializer
 {
 }
 
-void UCapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight, bool)
+void UCapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight, bool bUpdateOverlaps)
 {
     CapsuleRadius = FMath::Max(0.0f, InRadius);
     CapsuleHalfHeight = FMath::Max(CapsuleRadius, InHalfHeight);
     UpdateBounds();
+    RecreatePhysicsState(bUpdateOverlaps);
+}
+
+void UCapsuleComponent::GetCollisionGeometry(const FTransform& WorldTransform, FCollisionGeometry& OutGeometry) const
+{
+    const float Scale = GetShapeScale(WorldTransform);
+    const float Radius = CapsuleRadius * Scale;
+    const FVector HalfSegment = WorldTransform.GetUnitAxis(EAxis::Z) * ((CapsuleHalfHeight - CapsuleRadius) * Scale);
+    OutGeometry.AddCapsule(WorldTransform.GetLocation() + HalfSegment, WorldTransform.GetLocation() - HalfSegment,
+                           Radius);
 }
 
 void UCapsuleComponent::SetCapsuleRadius(float InRadius, bool bUpdateOverlaps)

@@ -2,6 +2,7 @@
 
 #include "Components/SocketSpace.h"
 #include "Engine/MeshShape.h"
+#include "PhysicsEngine/CollisionGeometry.h"
 
 UMeshComponent::UMeshComponent() = default;
 
@@ -127,4 +128,22 @@ void UMeshComponent::MeshChanged()
 {
     // Bounds follow the new shape; children on sockets move to where the new mesh has them.
     UpdateComponentToWorld();
+    RecreatePhysicsState(true);
+}
+
+void UMeshComponent::GetCollisionGeometry(const FTransform& WorldTransform, FCollisionGeometry& OutGeometry) const
+{
+    const FMeshShape* Shape = GetMeshShape();
+    if (Shape == nullptr)
+    {
+        return;
+    }
+    for (const FMeshConvexPiece& Piece : Shape->ConvexPieces)
+    {
+        OutGeometry.AddConvex(WorldTransform, Piece.Vertices);
+    }
+    if (Shape->ConvexPieces.Num() == 0 && !Shape->BoxExtent.IsNearlyZero())
+    {
+        OutGeometry.AddBox(WorldTransform, Shape->BoxExtent);
+    }
 }

@@ -1,6 +1,7 @@
 #include "Components/PrimitiveComponent.h"
 
 #include "Engine/CollisionProfile.h"
+#include "PhysicsEngine/PhysScene.h"
 #include "Logging/LogMacros.h"
 #include "Materials/MaterialInstanceDynamic.h"
 
@@ -41,12 +42,18 @@ void UPrimitiveComponent::OnRegister()
         ApplyProfile(*Profile);
     }
     UpdateBounds();
+    CreatePhysicsState();
 }
 
 void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
     Super::OnUpdateTransform(UpdateTransformFlags, Teleport);
     UpdateBounds();
+    if (FPhysScene* Scene = GetPhysicsScene())
+    {
+        Scene->OnComponentTransformChanged(
+            *this, EnumHasAnyFlags(UpdateTransformFlags, EUpdateTransformFlags::PropagateFromParent));
+    }
 }
 
 // ---- Collision settings ----
@@ -73,6 +80,7 @@ void UPrimitiveComponent::ApplyProfile(const FCollisionResponseTemplate& Profile
     CollisionEnabled = Profile.CollisionEnabled;
     ObjectType = Profile.ObjectType;
     CollisionResponses = Profile.ResponseToChannels;
+    OnCollisionChanged();
 }
 
 void UPrimitiveComponent::InvalidateCollisionProfileName()
@@ -86,6 +94,7 @@ void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
     {
         CollisionEnabled = NewType;
         InvalidateCollisionProfileName();
+        OnCollisionChanged();
     }
 }
 
@@ -106,6 +115,7 @@ void UPrimitiveComponent::SetCollisionObjectType(ECollisionChannel Channel)
     {
         ObjectType = Channel;
         InvalidateCollisionProfileName();
+        OnCollisionChanged();
     }
 }
 
@@ -114,6 +124,7 @@ void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channe
     if (CollisionResponses.SetResponse(Channel, NewResponse))
     {
         InvalidateCollisionProfileName();
+        OnCollisionChanged();
     }
 }
 
@@ -122,6 +133,7 @@ void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse N
     if (CollisionResponses.SetAllChannels(NewResponse))
     {
         InvalidateCollisionProfileName();
+        OnCollisionChanged();
     }
 }
 
@@ -131,6 +143,7 @@ void UPrimitiveComponent::SetCollisionResponseToChannels(const FCollisionRespons
     {
         CollisionResponses = NewResponses;
         InvalidateCollisionProfileName();
+        OnCollisionChanged();
     }
 }
 
@@ -143,7 +156,11 @@ ECollisionResponse UPrimitiveComponent::GetCollisionResponseToChannel(ECollision
 
 void UPrimitiveComponent::SetGenerateOverlapEvents(bool bInGenerateOverlapEvents)
 {
-    bGenerateOverlapEvents = bInGenerateOverlapEvents;
+    if (bGenerateOverlapEvents != bInGenerateOverlapEvents)
+    {
+        bGenerateOverlapEvents = bInGenerateOverlapEvents;
+        OnCollisionChanged();
+    }
 }
 
 void UPrimitiveComponent::SetNotifyRigidBodyCollision(bool bNewNotifyRigidBodyCollision)
@@ -155,17 +172,31 @@ void UPrimitiveComponent::SetNotifyRigidBodyCollision(bool bNewNotifyRigidBodyCo
 
 void UPrimitiveComponent::SetSimulatePhysics(bool bSimulate)
 {
+    if (bSimulatePhysics == bSimulate)
+    {
+        return;
+    }
     bSimulatePhysics = bSimulate;
+    // Off: the body turns kinematic (still blocking); on: it starts from rest.
+    RecreatePhysicsState(true);
 }
 
 bool UPrimitiveComponent::IsSimulatingPhysics(FName) const
 {
+    if (const FPhysScene* Scene = GetPhysicsScene(); Scene != nullptr && Scene->HasPhysicsState(*this))
+    {
+        return Scene->IsSimulating(*this);
+    }
     return bSimulatePhysics;
 }
 
 void UPrimitiveComponent::SetEnableGravity(bool bGravityEnabled)
 {
     bEnableGravity = bGravityEnabled;
+    if (FPhysScene* Scene = GetPhysicsScene())
+    {
+        Scene->ApplyBodySettings(*this);
+    }
 }
 
 bool UPrimitiveComponent::IsGravityEnabled() const

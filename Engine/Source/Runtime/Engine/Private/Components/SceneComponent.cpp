@@ -59,51 +59,135 @@ FTransform USceneComponent::GetRelativeTransform() const
 }
 
 void USceneComponent::SetRelativeTransformInternal(const FVector& NewLocation, const FRotator& NewRotation,
-                                                   const FVector& NewScale, FHitResult* OutSweepHitResult,
+                                                   const FVector& NewScale, bool bSweep, FHitResult* OutSweepHitResult,
                                                    ETeleportType Teleport)
 {
+    if (bSweep && NewScale == RelativeScale3D)
+    {
+        // A swept move goes through MoveComponent, which may stop it short.
+        const FTransform Target = ComputeComponentToWorld(FTransform(NewRotation, NewLocation, NewScale));
+        MoveComponent(Target.GetTranslation() - GetComponentLocation(), Target.GetRotation(), true,
+                      OutSweepHitResult, MOVECOMP_NoFlags, Teleport);
+        return;
+    }
     RelativeLocation = NewLocation;
     RelativeRotation = NewRotation;
     RelativeScale3D = NewScale;
     ReportNoHit(OutSweepHitResult);
     UpdateComponentToWorld(EUpdateTransformFlags::None, Teleport);
+    UpdateOverlaps();
 }
 
-void USceneComponent::SetRelativeLocation(FVector NewLocation, bool, FHitResult* OutSweepHitResult,
-                                          ETeleportType Teleport)
+void USceneComponent::UpdateOverlaps()
 {
-    SetRelativeTransformInternal(NewLocation, RelativeRotation, RelativeScale3D, OutSweepHitResult, Teleport);
+    for (USceneComponent* Child : AttachChildren)
+    {
+        if (Child != nullptr)
+        {
+            Child->UpdateOverlaps();
+        }
+    }
 }
 
-void USceneComponent::SetRelativeRotation(FRotator NewRotation, bool, FHitResult* OutSweepHitResult,
-                                          ETeleportType Teleport)
+bool USceneComponent::MoveComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
+                                    EMoveComponentFlags MoveFlags, ETeleportType Teleport)
 {
-    SetRelativeTransformInternal(RelativeLocation, NewRotation, RelativeScale3D, OutSweepHitResult, Teleport);
+    return MoveComponentImpl(Delta, NewRotation, bSweep, OutHit, MoveFlags, Teleport);
 }
 
-void USceneComponent::SetRelativeRotation(const FQuat& NewRotation, bool, FHitResult* OutSweepHitResult,
-                                          ETeleportType Teleport)
+bool USceneComponent::MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep,
+                                    FHitResult* OutHit, EMoveComponentFlags MoveFlags, ETeleportType Teleport)
 {
-    SetRelativeTransformInternal(RelativeLocation, NewRotation.Rotator(), RelativeScale3D, OutSweepHitResult,
+    return MoveComponentImpl(Delta, NewRotation.Quaternion(), bSweep, OutHit, MoveFlags, Teleport);
+}
+
+bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool, FHitResult* OutHit,
+                                        EMoveComponentFlags, ETeleportType Teleport)
+{
+    ReportNoHit(OutHit);
+    SetWorldLocationAndRotationNoSweep(GetComponentLocation() + Delta, NewRotation, Teleport);
+    return true;
+}
+
+FTransform USceneComponent::ComputeComponentToWorld(const FTransform& Relative) const
+{
+    if (AttachParent == nullptr)
+    {
+        return Relative;
+    }
+    FTransform World = Relative * GetParentToWorld();
+    if (bAbsoluteLocation)
+    {
+        World.SetTranslation(Relative.GetTranslation());
+    }
+    if (bAbsoluteRotation)
+    {
+        World.SetRotation(Relative.GetRotation());
+    }
+    if (bAbsoluteScale)
+    {
+        World.SetScale3D(Relative.GetScale3D());
+    }
+    return World;
+}
+
+void USceneComponent::SetWorldLocationAndRotationNoSweep(const FVector& NewLocation, const FQuat& NewRotation,
+                                                         ETeleportType Teleport)
+{
+    FTransform Relative(NewRotation, NewLocation, RelativeScale3D);
+    if (AttachParent != nullptr)
+    {
+        const FTransform ParentToWorld = GetParentToWorld();
+        Relative = FTransform(NewRotation, NewLocation, GetComponentScale()).GetRelativeTransform(ParentToWorld);
+        if (bAbsoluteLocation)
+        {
+            Relative.SetTranslation(NewLocation);
+        }
+        if (bAbsoluteRotation)
+        {
+            Relative.SetRotation(NewRotation);
+        }
+        Relative.SetScale3D(RelativeScale3D);
+    }
+    SetRelativeTransformInternal(Relative.GetTranslation(), Relative.Rotator(), RelativeScale3D, false, nullptr,
                                  Teleport);
 }
 
-void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool,
+void USceneComponent::SetRelativeLocation(FVector NewLocation, bool bSweep, FHitResult* OutSweepHitResult,
+                                          ETeleportType Teleport)
+{
+    SetRelativeTransformInternal(NewLocation, RelativeRotation, RelativeScale3D, bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::SetRelativeRotation(FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
+                                          ETeleportType Teleport)
+{
+    SetRelativeTransformInternal(RelativeLocation, NewRotation, RelativeScale3D, bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::SetRelativeRotation(const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
+                                          ETeleportType Teleport)
+{
+    SetRelativeTransformInternal(RelativeLocation, NewRotation.Rotator(), RelativeScale3D, bSweep, OutSweepHitResult,
+                                 Teleport);
+}
+
+void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep,
                                                      FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
-    SetRelativeTransformInternal(NewLocation, NewRotation, RelativeScale3D, OutSweepHitResult, Teleport);
+    SetRelativeTransformInternal(NewLocation, NewRotation, RelativeScale3D, bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::SetRelativeScale3D(FVector NewScale3D)
 {
-    SetRelativeTransformInternal(RelativeLocation, RelativeRotation, NewScale3D, nullptr, ETeleportType::None);
+    SetRelativeTransformInternal(RelativeLocation, RelativeRotation, NewScale3D, false, nullptr, ETeleportType::None);
 }
 
-void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool, FHitResult* OutSweepHitResult,
-                                           ETeleportType Teleport)
+void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool bSweep,
+                                           FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
     SetRelativeTransformInternal(NewTransform.GetTranslation(), NewTransform.Rotator(), NewTransform.GetScale3D(),
-                                 OutSweepHitResult, Teleport);
+                                 bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::ResetRelativeTransform()
@@ -265,25 +349,7 @@ void USceneComponent::AddWorldTransform(const FTransform& DeltaTransform, bool b
 
 void USceneComponent::UpdateComponentToWorld(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
-    const FTransform Relative = GetRelativeTransform();
-    FTransform NewComponentToWorld = Relative;
-    if (AttachParent != nullptr)
-    {
-        NewComponentToWorld = Relative * GetParentToWorld();
-        if (bAbsoluteLocation)
-        {
-            NewComponentToWorld.SetTranslation(Relative.GetTranslation());
-        }
-        if (bAbsoluteRotation)
-        {
-            NewComponentToWorld.SetRotation(Relative.GetRotation());
-        }
-        if (bAbsoluteScale)
-        {
-            NewComponentToWorld.SetScale3D(Relative.GetScale3D());
-        }
-    }
-    ComponentToWorld = NewComponentToWorld;
+    ComponentToWorld = ComputeComponentToWorld(GetRelativeTransform());
     OnUpdateTransform(UpdateTransformFlags, Teleport);
 
     // A child's handler may change the list of children: walk a copy.
@@ -371,6 +437,7 @@ bool USceneComponent::AttachToComponent(USceneComponent* InParent, const FAttach
         ApplyAttachmentRule(AttachmentRules.ScaleRule, RelativeScale3D,
                             bAbsoluteScale ? WorldBefore.GetScale3D() : RelativeTM.GetScale3D(), FVector::OneVector);
     UpdateComponentToWorld();
+    InParent->OnChildAttached(this);
     return true;
 }
 
@@ -387,6 +454,7 @@ void USceneComponent::DetachFromComponent(const FDetachmentTransformRules& Detac
         return;
     }
     const FTransform WorldBefore = ComponentToWorld;
+    USceneComponent* const FormerParent = AttachParent;
     AttachParent->AttachChildren.Remove(this);
     AttachParent = nullptr;
     AttachSocketName = NAME_None;
@@ -403,6 +471,7 @@ void USceneComponent::DetachFromComponent(const FDetachmentTransformRules& Detac
         RelativeScale3D = WorldBefore.GetScale3D();
     }
     UpdateComponentToWorld();
+    FormerParent->OnChildDetached(this);
 }
 
 AActor* USceneComponent::GetAttachParentActor() const

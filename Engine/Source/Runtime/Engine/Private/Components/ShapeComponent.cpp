@@ -15,5 +15,10 @@ UShapeComponent::UShapeComponent(const FObjectInitializer& ObjectInitializer)
 
 float UShapeComponent::GetShapeScale() const
 {
-    return GetComponentTransform().GetScale3D().GetAbs().GetMin();
+    return GetShapeScale(GetComponentTransform());
+}
+
+float UShapeComponent::GetShapeScale(const FTransform& Transform)
+{
+    return Transform.GetScale3D().GetAbs().GetMin();
 }

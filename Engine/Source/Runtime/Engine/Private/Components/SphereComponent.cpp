@@ -1,5 +1,7 @@
 #include "Components/SphereComponent.h"
 
+#include "PhysicsEngine/CollisionGeometry.h"
+
 USphereComponent::USphereComponent() = default;
 
 USphereComponent::USphereComponent(const FObjectInitializer& ObjectInitializer)
@@ -7,10 +9,16 @@ USphereComponent::USphereComponent(const FObjectInitializer& ObjectInitializer)
 {
 }
 
-void USphereComponent::SetSphereRadius(float InSphereRadius, bool)
+void USphereComponent::SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps)
 {
     SphereRadius = FMath::Max(0.0f, InSphereRadius);
     UpdateBounds();
+    RecreatePhysicsState(bUpdateOverlaps);
+}
+
+void USphereComponent::GetCollisionGeometry(const FTransform& WorldTransform, FCollisionGeometry& OutGeometry) const
+{
+    OutGeometry.AddSphere(WorldTransform.GetLocation(), SphereRadius * GetShapeScale(WorldTransform));
 }
 
 float USphereComponent::GetScaledSphereRadius() const

@@ -6,6 +6,7 @@
 #include "Engine/Level.h"
 #include "Engine/LocalPlayer.h"
 #include "Engine/MapSource.h"
+#include "Engine/PendingNetGame.h"
 #include "Engine/World.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/GameUserSettings.h"
@@ -98,6 +99,14 @@ void UEngine::Tick(float DeltaSeconds, bool)
         if (UWorld* World = WorldContexts[Index]->World())
         {
             World->Tick(LEVELTICK_All, DeltaSeconds);
+        }
+    }
+    // The viewports (and the widgets over them) tick every frame, also while the game is paused.
+    for (int32 Index = 0; Index < NumContexts && Index < WorldContexts.Num(); ++Index)
+    {
+        if (UGameViewportClient* Viewport = WorldContexts[Index]->GameViewport)
+        {
+            Viewport->Tick(DeltaSeconds);
         }
     }
 }
@@ -226,6 +235,7 @@ void UEngine::RequestTravel(UWorld* World, const FString& URL, ETravelType Trave
 
 void UEngine::TickWorldTravel(FWorldContext& Context, float)
 {
+    TickPendingNetGame(Context);
     if (!Context.bPendingTravel)
     {
         return;
@@ -256,8 +266,7 @@ EBrowseReturnVal UEngine::Browse(FWorldContext& Context, FURL URL, FString& OutE
     }
     else if (!URL.IsLocal())
     {
-        OutError = FString::Printf(TEXT("Cannot travel to '%s': joining a remote host is not supported"),
-                                   *URL.ToString());
+        return BrowseToServer(Context, URL, OutError);
     }
     else if (!URL.HasMap())
     {
@@ -304,6 +313,7 @@ bool UEngine::LoadMap(FWorldContext& Context, FURL URL, FString& OutError)
                                            WorldPackage, WorldSettingsClass);
     NewWorld->SetGameInstance(Context.OwningGameInstance);
     NewWorld->URL = URL;
+    HandOverClientNetDriver(Context, NewWorld);
     if (!Source.LoadMapIntoWorld(*NewWorld, MapPackageName, OutError))
     {
         NewWorld->DestroyWorld(true, EEndPlayReason::Quit);
@@ -329,6 +339,7 @@ bool UEngine::LoadMap(FWorldContext& Context, FURL URL, FString& OutError)
         }
     }
 
+    CarryServerNetDriver(Context.World(), NewWorld, URL);
     if (UWorld* OldWorld = Context.World())
     {
         EndWorld(OldWorld);
@@ -342,10 +353,29 @@ bool UEngine::LoadMap(FWorldContext& Context, FURL URL, FString& OutError)
     }
 
     NewWorld->InitializeActorsForPlay(URL);
+    LoginLocalPlayers(Context, URL);
     NewWorld->BeginPlay();
     UE_LOG(LogEngine, Display, TEXT("Loaded map %s (%s) with game mode %s"), *MapPackageName, *URL.ToString(),
            GameMode != nullptr ? *GameMode->GetClass()->GetPathName() : TEXT("none"));
     return true;
+}
+
+void UEngine::LoginLocalPlayers(FWorldContext& Context, const FURL& URL)
+{
+    UWorld* World = Context.World();
+    if (World == nullptr || World->IsNetMode(NM_Client) || Context.OwningGameInstance == nullptr)
+    {
+        return;
+    }
+    // A refused player is left without a controller; the world plays on.
+    for (ULocalPlayer* Player : Context.OwningGameInstance->GetLocalPlayers())
+    {
+        FString Error;
+        if (!Player->SpawnPlayActor(URL.ToString(), Error, World))
+        {
+            UE_LOG(LogEngine, Error, TEXT("Could not log local player %d in: %s"), Player->GetControllerId(), *Error);
+        }
+    }
 }
 
 void UEngine::EndWorld(UWorld* World)
@@ -392,6 +422,7 @@ void UEngine::AddReferencedObjects(FReferenceCollector& Collector)
         Context->SetCurrentWorld(World);
         Collector.AddReferencedObject(Context->OwningGameInstance, this);
         Collector.AddReferencedObject(Context->GameViewport, this);
+        Collector.AddReferencedObject(Context->PendingNetGame, this);
     }
     Collector.AddReferencedObject(GameUserSettings, this);
 }

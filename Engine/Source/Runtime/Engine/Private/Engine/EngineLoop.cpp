@@ -5,11 +5,14 @@
 #include "Engine/Engine.h"
 #include "Engine/GameEngine.h"
 #include "Engine/GameInstance.h"
+#include "Engine/GameViewportClient.h"
 #include "Engine/World.h"
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/Parse.h"
 #include "UObject/Package.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogEngineLoop, Log, All);
 
 int32 FEngineLoop::Fail(const FString& Message)
 {
@@ -38,6 +41,20 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
             return Fail(FString::Printf(TEXT("-FPS= must be above zero (got %d)"), FramesPerSecond));
         }
         FixedDeltaSeconds = 1.0f / static_cast<float>(FramesPerSecond);
+    }
+
+    FString InputScript;
+    if (FParse::Value(FCommandLine::Get(), TEXT("InputScript="), InputScript))
+    {
+        ScriptInputSource = MakeUnique<FScriptedInputSource>();
+        FString ScriptError;
+        if (!ScriptInputSource->LoadScriptFile(InputScript, ScriptError))
+        {
+            return Fail(ScriptError);
+        }
+        InputSource = ScriptInputSource.Get();
+        UE_LOG(LogEngineLoop, Display, TEXT("Input script %s: %d events"), *InputScript,
+               ScriptInputSource->GetNumPendingEvents());
     }
 
     FString EngineClassName;
@@ -79,9 +96,26 @@ int32 FEngineLoop::Init()
     return 0;
 }
 
+void FEngineLoop::PumpInput()
+{
+    if (InputSource == nullptr)
+    {
+        return;
+    }
+    for (const TUniquePtr<FWorldContext>& Context : GEngine->GetWorldContexts())
+    {
+        if (Context->GameViewport != nullptr)
+        {
+            InputSource->PumpFrame(FrameCount, *Context->GameViewport);
+            return;
+        }
+    }
+}
+
 void FEngineLoop::Tick()
 {
     ++FrameCount;
+    PumpInput();
     GEngine->Tick(FixedDeltaSeconds, false);
     FTicker::GetCoreTicker().Tick(FixedDeltaSeconds);
     CollectGarbage(GARBAGE_COLLECTION_KEEPFLAGS);
@@ -98,5 +132,7 @@ void FEngineLoop::Exit()
         CollectGarbage(GARBAGE_COLLECTION_KEEPFLAGS);
     }
     bEngineCreated = false;
+    InputSource = nullptr;
+    ScriptInputSource.Reset();
     FConfigCacheIni::ShutdownConfigSystem();
 }

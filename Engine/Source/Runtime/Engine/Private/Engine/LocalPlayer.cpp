@@ -1,6 +1,9 @@
 #include "Engine/LocalPlayer.h"
 
 #include "Engine/GameInstance.h"
+#include "Engine/World.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/PlayerController.h"
 
 ULocalPlayer::ULocalPlayer() = default;
 
@@ -30,4 +33,17 @@ UWorld* ULocalPlayer::GetWorld() const
 {
     const UGameInstance* GameInstance = GetGameInstance();
     return GameInstance != nullptr ? GameInstance->GetWorld() : nullptr;
+}
+
+bool ULocalPlayer::SpawnPlayActor(const FString& URL, FString& OutError, UWorld* InWorld)
+{
+    check(InWorld != nullptr);
+    if (InWorld->IsNetMode(NM_Client))
+    {
+        OutError = TEXT("Wrong network mode");
+        return false;
+    }
+    const FURL PlayerURL(nullptr, *URL, TRAVEL_Absolute);
+    PlayerController = InWorld->SpawnPlayActor(this, ROLE_SimulatedProxy, PlayerURL, FUniqueNetIdRepl(), OutError);
+    return PlayerController != nullptr;
 }

@@ -1,5 +1,7 @@
 #include "Engine/Player.h"
 
+#include "GameFramework/PlayerController.h"
+
 UPlayer::UPlayer() = default;
 
 UPlayer::UPlayer(const FObjectInitializer& ObjectInitializer)
@@ -7,7 +9,11 @@ UPlayer::UPlayer(const FObjectInitializer& ObjectInitializer)
 {
 }
 
-APlayerController* UPlayer::GetPlayerController(const UWorld*) const
+APlayerController* UPlayer::GetPlayerController(const UWorld* InWorld) const
 {
+    if (!IsValid(PlayerController) || (InWorld != nullptr && PlayerController->GetWorld() != InWorld))
+    {
+        return nullptr;
+    }
     return PlayerController;
 }

@@ -2,11 +2,13 @@
 
 #include "Engine/Engine.h"
 #include "Engine/Level.h"
+#include "Engine/NetDriver.h"
 #include "EngineUtils.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/WorldSettings.h"
 #include "Logging/LogMacros.h"
 #include "Misc/ConfigCacheIni.h"
+#include "PhysicsEngine/PhysScene.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -34,13 +36,14 @@ UClass* GetConfiguredWorldSettingsClass()
 }
 
 UWorld::UWorld()
-    : TimerManager(MakeUnique<FTimerManager>()), TickTaskManager(MakeUnique<FTickTaskManager>())
+    : PhysicsScene(MakeUnique<FPhysScene>(*this)), TimerManager(MakeUnique<FTimerManager>()),
+      TickTaskManager(MakeUnique<FTickTaskManager>())
 {
 }
 
 UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
-    : UObject(ObjectInitializer), TimerManager(MakeUnique<FTimerManager>()),
-      TickTaskManager(MakeUnique<FTickTaskManager>())
+    : UObject(ObjectInitializer), PhysicsScene(MakeUnique<FPhysScene>(*this)),
+      TimerManager(MakeUnique<FTimerManager>()), TickTaskManager(MakeUnique<FTickTaskManager>())
 {
 }
 
@@ -93,6 +96,11 @@ void UWorld::DestroyWorld(bool, EEndPlayReason::Type Reason)
         return;
     }
     bIsTearingDown = true;
+    if (NetDriver != nullptr)
+    {
+        NetDriver->Shutdown();
+        NetDriver = nullptr;
+    }
     for (FActorIterator It(this); It; ++It)
     {
         It->RouteEndPlay(Reason);
@@ -227,9 +235,13 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* Transform, const FAc
     {
         return nullptr;
     }
-    const FTransform UserTransform = Transform != nullptr ? *Transform : FTransform::Identity;
-    // No geometry query exists yet, so every collision choice spawns where asked. A template is duplicated with
-    // its components, so that the new actor's component references name its own components.
+    FTransform UserTransform = Transform != nullptr ? *Transform : FTransform::Identity;
+    if (!ResolveSpawnCollision(Class, SpawnParameters, UserTransform))
+    {
+        return nullptr;
+    }
+    // A template is duplicated with its components, so that the new actor's component references name its own
+    // components.
     AActor* Actor = SpawnParameters.Template != nullptr
         ? Cast<AActor>(
               StaticDuplicateObject(SpawnParameters.Template, Level, SpawnParameters.Name, RF_AllFlags, Class))
@@ -270,6 +282,10 @@ bool UWorld::DestroyActor(AActor* Actor, bool bNetForce, bool)
     }
     Actor->bActorIsBeingDestroyed = true;
     Actor->Destroyed();
+    if (NetDriver != nullptr)
+    {
+        NetDriver->NotifyActorDestroyed(Actor);
+    }
 
     TArray<AActor*> AttachedActors;
     Actor->GetAttachedActors(AttachedActors);
@@ -392,6 +408,11 @@ bool UWorld::IsPaused() const
 
 void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 {
+    // What arrived from the network is handled first, so the frame sees it.
+    if (NetDriver != nullptr)
+    {
+        NetDriver->TickDispatch(DeltaSeconds);
+    }
     const bool bPaused = IsPaused();
     const AWorldSettings* Settings = GetWorldSettings();
     const float GameDelta = DeltaSeconds * (Settings != nullptr ? Settings->GetEffectiveTimeDilation() : 1.0f);
@@ -414,12 +435,23 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
     for (int32 Group = TG_PrePhysics; Group <= TG_PostPhysics; ++Group)
     {
         TickTaskManager->RunTickGroup(static_cast<ETickingGroup>(Group));
+        if (Group == TG_DuringPhysics && !bPaused && PhysicsScene.IsValid())
+        {
+            // The physics step, then the body-to-component sync, overlaps and hit events.
+            PhysicsScene->Tick(GameDelta);
+        }
     }
     if (!bPaused)
     {
         TimerManager->Tick(GameDelta);
+        UpdatePlayerCameras(GameDelta);
     }
     TickTaskManager->RunTickGroup(TG_PostUpdateWork);
     TickTaskManager->RunTickGroup(TG_LastDemotable);
     TickTaskManager->EndFrame();
+    // The frame's changes and queued calls go out last.
+    if (NetDriver != nullptr)
+    {
+        NetDriver->TickFlush(DeltaSeconds);
+    }
 }

@@ -189,7 +189,9 @@ void AActor::PostActorConstruction()
         UE_LOG(LogActor, Error, TEXT("%s did not call the base PostInitializeComponents"), *GetFullName());
         bActorInitialized = true;
     }
-    if (GBeginPlayCallDepth > 0 || World->HasBegunPlay())
+    // A client's copy of a server actor begins play once its first values are in (PostNetInit).
+    const bool bAwaitsNetInit = RemoteRole == ROLE_Authority;
+    if (!bAwaitsNetInit && (GBeginPlayCallDepth > 0 || World->HasBegunPlay()))
     {
         DispatchBeginPlay();
     }

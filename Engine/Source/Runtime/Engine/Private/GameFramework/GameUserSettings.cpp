@@ -22,6 +22,11 @@ UGameUserSettings::UGameUserSettings(const FObjectInitializer& ObjectInitializer
     SetToDefaults();
 }
 
+UGameUserSettings* UGameUserSettings::GetGameUserSettings()
+{
+    return GEngine != nullptr ? GEngine->GetGameUserSettings() : nullptr;
+}
+
 void UGameUserSettings::SetToDefaults()
 {
     ResolutionSizeX = DefaultResolutionX;
@@ -35,13 +40,43 @@ void UGameUserSettings::SetScreenResolution(FIntPoint Resolution)
     ResolutionSizeY = FMath::Max(Resolution.Y, 1);
 }
 
+EWindowMode::Type UGameUserSettings::ConvertToWindowMode(int32 InWindowMode)
+{
+    switch (InWindowMode)
+    {
+    case EWindowMode::Fullscreen:
+    case EWindowMode::WindowedFullscreen:
+    case EWindowMode::WindowedMirror:
+        return static_cast<EWindowMode::Type>(InWindowMode);
+    default:
+        return EWindowMode::Windowed;
+    }
+}
+
 void UGameUserSettings::ApplySettings(bool bCheckForCommandLineOverrides)
 {
     FIntPoint Resolution = GetScreenResolution();
+    EWindowMode::Type WindowMode = GetFullscreenMode();
     if (bCheckForCommandLineOverrides)
     {
-        FParse::Value(FCommandLine::Get(), TEXT("ResX="), Resolution.X);
-        FParse::Value(FCommandLine::Get(), TEXT("ResY="), Resolution.Y);
+        const TCHAR* CommandLine = FCommandLine::Get();
+        int32 Override = 0;
+        if (FParse::Value(CommandLine, TEXT("ResX="), Override) && Override > 0)
+        {
+            Resolution.X = Override;
+        }
+        if (FParse::Value(CommandLine, TEXT("ResY="), Override) && Override > 0)
+        {
+            Resolution.Y = Override;
+        }
+        if (FParse::Param(CommandLine, TEXT("Windowed")))
+        {
+            WindowMode = EWindowMode::Windowed;
+        }
+        else if (FParse::Param(CommandLine, TEXT("Fullscreen")))
+        {
+            WindowMode = EWindowMode::Fullscreen;
+        }
     }
     if (GEngine != nullptr)
     {
@@ -53,6 +88,9 @@ void UGameUserSettings::ApplySettings(bool bCheckForCommandLineOverrides)
             }
         }
     }
+    LastAppliedResolution = Resolution;
+    LastAppliedWindowMode = WindowMode;
+    ++ApplyCount;
     SaveSettings();
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/PlayerController.h"
 #include "GameFramework/WorldSettings.h"
 #include "Particles/ParticleSystemComponent.h"
 
@@ -96,6 +97,56 @@ UGameInstance* UGameplayStatics::GetGameInstance(const UObject* WorldContextObje
 {
     UWorld* World = GetWorldOf(WorldContextObject);
     return World != nullptr ? World->GetGameInstance() : nullptr;
+}
+
+APlayerController* UGameplayStatics::GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex)
+{
+    const UWorld* World = GetWorldOf(WorldContextObject);
+    if (World == nullptr || PlayerIndex < 0)
+    {
+        return nullptr;
+    }
+    int32 Index = 0;
+    for (FConstPlayerControllerIterator It = World->GetPlayerControllerIterator(); It; ++It, ++Index)
+    {
+        if (Index == PlayerIndex)
+        {
+            return It->Get();
+        }
+    }
+    return nullptr;
+}
+
+APawn* UGameplayStatics::GetPlayerPawn(const UObject* WorldContextObject, int32 PlayerIndex)
+{
+    const APlayerController* PlayerController = GetPlayerController(WorldContextObject, PlayerIndex);
+    return PlayerController != nullptr ? PlayerController->GetPawn() : nullptr;
+}
+
+AGameModeBase* UGameplayStatics::GetGameMode(const UObject* WorldContextObject)
+{
+    const UWorld* World = GetWorldOf(WorldContextObject);
+    return World != nullptr ? World->GetAuthGameMode() : nullptr;
+}
+
+AGameStateBase* UGameplayStatics::GetGameState(const UObject* WorldContextObject)
+{
+    const UWorld* World = GetWorldOf(WorldContextObject);
+    return World != nullptr ? World->GetGameState() : nullptr;
+}
+
+bool UGameplayStatics::SetGamePaused(const UObject* WorldContextObject, bool bPaused)
+{
+    const UGameInstance* GameInstance = GetGameInstance(WorldContextObject);
+    APlayerController* PlayerController =
+        GameInstance != nullptr ? GameInstance->GetFirstLocalPlayerController(GetWorldOf(WorldContextObject)) : nullptr;
+    return PlayerController != nullptr && PlayerController->SetPause(bPaused);
+}
+
+bool UGameplayStatics::IsGamePaused(const UObject* WorldContextObject)
+{
+    const UWorld* World = GetWorldOf(WorldContextObject);
+    return World != nullptr && World->IsPaused();
 }
 
 AActor* UGameplayStatics::BeginDeferredActorSpawnFromClass(const UObject* WorldContextObject,

@@ -99,6 +99,10 @@ public:
 
     void SetIsReplicated(bool bShouldReplicate);
     bool GetIsReplicated() const { return bReplicates; }
+    // Remote calls on a component go through its owner's connection.
+    int32 GetFunctionCallspace(UFunction* Function, void* Parameters) override;
+    bool CallRemoteFunction(UFunction* Function, void* Parms) override;
+    void OnRemoteCallValidationFailed(FName FunctionName) override;
 
     // ---- Destruction ----
 

@@ -26,6 +26,7 @@ public:
     FVector GetUnscaledBoxExtent() const { return BoxExtent; }
 
     FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const override;
+    void GetCollisionGeometry(const FTransform& WorldTransform, FCollisionGeometry& OutGeometry) const override;
 
 protected:
     UPROPERTY(EditAnywhere, BlueprintReadOnly)

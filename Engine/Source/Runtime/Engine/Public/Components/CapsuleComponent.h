@@ -35,6 +35,7 @@ public:
     float GetUnscaledCapsuleHalfHeight() const { return CapsuleHalfHeight; }
 
     FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const override;
+    void GetCollisionGeometry(const FTransform& WorldTransform, FCollisionGeometry& OutGeometry) const override;
 
 protected:
     UPROPERTY(EditAnywhere, BlueprintReadOnly)

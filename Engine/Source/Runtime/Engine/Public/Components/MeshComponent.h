@@ -37,6 +37,8 @@ public:
 
     // The mesh's box under LocalToWorld; a point at the location without a mesh.
     FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const override;
+    // The mesh's convex pieces, or its box when it has none.
+    void GetCollisionGeometry(const FTransform& WorldTransform, FCollisionGeometry& OutGeometry) const override;
 
     // The mesh's sockets, in the asked space; other names go to the scene component.
     FTransform GetSocketTransform(FName InSocketName,

@@ -8,7 +8,10 @@
 #include "Components/SceneComponent.h"
 #include "Engine/CollisionTypes.h"
 #include "Engine/HitResult.h"
+#include "Engine/OverlapResult.h"
 #include "Math/BoxSphereBounds.h"
+#include "PhysicsEngine/BodyInstance.h"
+#include "Templates/SubclassOf.h"
 #include "PrimitiveComponent.generated.h"
 
 class AActor;
@@ -16,6 +19,17 @@ class UMaterialInterface;
 class UMaterialInstanceDynamic;
 class UPrimitiveComponent;
 struct FCollisionResponseTemplate;
+struct FCollisionGeometry;
+class FPhysScene;
+
+// How a radial impulse falls off with distance from its origin.
+UENUM(BlueprintType)
+enum ERadialImpulseFalloff
+{
+    RIF_Constant,
+    RIF_Linear,
+    RIF_MAX,
+};
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_FiveParams(FComponentHitSignature, UPrimitiveComponent*, HitComponent,
                                               AActor*, OtherActor, UPrimitiveComponent*, OtherComp,
@@ -105,13 +119,110 @@ public:
 
     UFUNCTION(BlueprintCallable)
     virtual void SetSimulatePhysics(bool bSimulate);
+    // True when the component's body (its own, or the one it is welded into) is simulated; before the body
+    // exists, the setting.
     UFUNCTION(BlueprintPure)
     bool IsSimulatingPhysics(FName BoneName = NAME_None) const override;
+    // The component's own simulate setting.
+    bool WantsToSimulatePhysics() const { return bSimulatePhysics; }
 
     UFUNCTION(BlueprintCallable)
     virtual void SetEnableGravity(bool bGravityEnabled);
     UFUNCTION(BlueprintPure)
     virtual bool IsGravityEnabled() const;
+
+    // ---- Physics body ----
+
+    // The body settings; the body itself lives in the world's physics scene.
+    UPROPERTY(EditAnywhere)
+    FBodyInstance BodyInstance;
+
+    // The physics scene of the component's world while the component is registered, else null.
+    FPhysScene* GetPhysicsScene() const;
+
+    // This component's body instance or, with bGetWelded, that of the simulated body it is welded into.
+    FBodyInstance* GetBodyInstance(FName BoneName = NAME_None, bool bGetWelded = true) const;
+
+    UFUNCTION(BlueprintCallable)
+    void SetMassOverrideInKg(FName BoneName = NAME_None, float MassInKg = 1.0f, bool bOverrideMass = true);
+    // The body's mass in kg; 0 without a simulated body.
+    UFUNCTION(BlueprintPure)
+    float GetMass() const;
+    UFUNCTION(BlueprintCallable)
+    void SetLinearDamping(float InDamping);
+    UFUNCTION(BlueprintPure)
+    float GetLinearDamping() const { return BodyInstance.LinearDamping; }
+    UFUNCTION(BlueprintCallable)
+    void SetAngularDamping(float InDamping);
+    UFUNCTION(BlueprintPure)
+    float GetAngularDamping() const { return BodyInstance.AngularDamping; }
+    // Caps the angular speed (degrees per second).
+    UFUNCTION(BlueprintCallable)
+    void SetPhysicsMaxAngularVelocity(float NewMaxAngVel, bool bAddToCurrent = false, FName BoneName = NAME_None);
+
+    // Impulses (kg cm/s, or cm/s with bVelChange) and forces (kg cm/s^2, or cm/s^2 with bAccelChange) act
+    // on simulated bodies only, in the next physics step, as the engine applies them: the velocity read right
+    // after an impulse is still the old one. An impulse is spread evenly over that frame's sub-steps (so an
+    // impulse of force x frame time each tick acts as that steady force); a force acts in each of them.
+    UFUNCTION(BlueprintCallable)
+    void AddImpulse(FVector Impulse, FName BoneName = NAME_None, bool bVelChange = false);
+    UFUNCTION(BlueprintCallable)
+    void AddImpulseAtLocation(FVector Impulse, FVector Location, FName BoneName = NAME_None);
+    UFUNCTION(BlueprintCallable)
+    void AddForce(FVector Force, FName BoneName = NAME_None, bool bAccelChange = false);
+    UFUNCTION(BlueprintCallable)
+    void AddForceAtLocation(FVector Force, FVector Location, FName BoneName = NAME_None);
+    // Only the part about the Y axis (the play plane's normal) acts.
+    UFUNCTION(BlueprintCallable)
+    void AddTorque(FVector Torque, FName BoneName = NAME_None, bool bAccelChange = false);
+    // An impulse away from Origin, of Strength at the origin, none beyond Radius (RIF_Linear: falling off to
+    // zero at Radius), applied at the body's centre of mass.
+    UFUNCTION(BlueprintCallable)
+    void AddRadialImpulse(FVector Origin, float Radius, float Strength, TEnumAsByte<ERadialImpulseFalloff> Falloff,
+                          bool bVelChange = false);
+
+    // Velocities in cm/s; angular ones in degrees per second as a vector along the rotation axis (a turn
+    // in the play plane is about -Y for rising pitch).
+    UFUNCTION(BlueprintCallable)
+    void SetPhysicsLinearVelocity(FVector NewVel, bool bAddToCurrent = false, FName BoneName = NAME_None);
+    UFUNCTION(BlueprintPure)
+    FVector GetPhysicsLinearVelocity(FName BoneName = NAME_None) const;
+    UFUNCTION(BlueprintPure)
+    FVector GetPhysicsLinearVelocityAtPoint(FVector Point, FName BoneName = NAME_None) const;
+    UFUNCTION(BlueprintCallable)
+    void SetPhysicsAngularVelocity(FVector NewAngVel, bool bAddToCurrent = false, FName BoneName = NAME_None);
+    UFUNCTION(BlueprintPure)
+    FVector GetPhysicsAngularVelocity(FName BoneName = NAME_None) const;
+
+    // The primitive's collision shapes in world space under WorldTransform (none for a primitive without a
+    // shape of its own). The physics layer builds its bodies and answers its queries from these.
+    virtual void GetCollisionGeometry(const FTransform& WorldTransform, FCollisionGeometry& OutGeometry) const;
+    // The shape changed (size, mesh): the physics layer rebuilds the body and, when asked, the overlaps.
+    void RecreatePhysicsState(bool bUpdateOverlaps = true);
+
+    // ---- Overlaps (kept up to date by the physics layer) ----
+
+    const TArray<FOverlapInfo>& GetOverlapInfos() const { return OverlappingComponents; }
+    UFUNCTION(BlueprintPure)
+    bool IsOverlappingComponent(const UPrimitiveComponent* OtherComp) const;
+    UFUNCTION(BlueprintPure)
+    bool IsOverlappingActor(const AActor* Other) const;
+    void GetOverlappingComponents(TArray<UPrimitiveComponent*>& OutOverlappingComponents) const;
+    void GetOverlappingActors(TArray<AActor*>& OutOverlappingActors, TSubclassOf<AActor> ClassFilter = nullptr) const;
+    // Brings the overlaps of what moved up to date now, raising the begin and end events.
+    void UpdateOverlaps() override;
+    // Ends every overlap of this component (events raised when bDoNotifies).
+    void ClearComponentOverlaps(bool bDoNotifies);
+
+    // For the physics layer: the overlap list (no events), and this component's own overlap event.
+    void AddOverlapInfo(UPrimitiveComponent* OtherComp);
+    // Null removes every entry whose component is gone.
+    void RemoveOverlapInfo(UPrimitiveComponent* OtherComp);
+    void DispatchOverlapEvent(UPrimitiveComponent* OtherComp, bool bBegin);
+
+    // A blocking hit of this component (Hit names the other actor and component): the owner's NotifyHit,
+    // then OnActorHit and OnComponentHit, each while the owner is not being destroyed.
+    void DispatchBlockingHit(const FHitResult& Hit, const FVector& NormalImpulse, bool bSelfMoved);
 
     // ---- Materials ----
 
@@ -138,7 +249,16 @@ public:
 
 protected:
     void OnRegister() override;
+    void OnUnregister() override;
     void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport) override;
+    void OnChildAttached(USceneComponent* ChildComponent) override;
+    void OnChildDetached(USceneComponent* ChildComponent) override;
+    // A sweep stops at the first blocking shape; every move updates the overlaps.
+    bool MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
+                           EMoveComponentFlags MoveFlags, ETeleportType Teleport) override;
+
+    // What this component overlaps now.
+    TArray<FOverlapInfo> OverlappingComponents;
 
     UPROPERTY(EditAnywhere)
     FName CollisionProfileName;
@@ -162,4 +282,7 @@ private:
     // The profile name becomes "Custom" (the settings no longer are those of a named profile).
     void InvalidateCollisionProfileName();
     void ApplyProfile(const FCollisionResponseTemplate& Profile);
+    // The collision settings changed: the physics layer follows.
+    void OnCollisionChanged();
+    void CreatePhysicsState();
 };

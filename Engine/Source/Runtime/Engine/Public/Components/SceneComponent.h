@@ -11,6 +11,17 @@
 
 struct FHitResult;
 
+// Options of a component move.
+enum EMoveComponentFlags
+{
+    MOVECOMP_NoFlags = 0x0000,
+    MOVECOMP_IgnoreBases = 0x0001,
+    // The move does not update a simulated body (the body is moving the component).
+    MOVECOMP_SkipPhysicsMove = 0x0002,
+    MOVECOMP_NeverIgnoreBlockingOverlaps = 0x0004,
+    MOVECOMP_DisableBlockingOverlapDispatch = 0x0008,
+};
+
 UCLASS(BlueprintType)
 class USceneComponent : public UActorComponent
 {
@@ -48,7 +59,9 @@ public:
     const FVector& GetRelativeScale3D() const { return RelativeScale3D; }
     FTransform GetRelativeTransform() const;
 
-    // Moves are kinematic: with bSweep the move is made whole and OutSweepHitResult reports no hit.
+    // Moves are kinematic. With bSweep (and an unchanged scale) the move goes through MoveComponent: a primitive
+    // with collision stops at the first blocking shape and reports it in OutSweepHitResult; a plain scene
+    // component has no shape, so its move is made whole and reports no hit.
     void SetRelativeLocation(FVector NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
                              ETeleportType Teleport = ETeleportType::None);
     void SetRelativeRotation(FRotator NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
@@ -113,6 +126,16 @@ public:
     FVector GetRightVector() const { return ComponentToWorld.GetUnitAxis(EAxis::Y); }
     FVector GetUpVector() const { return ComponentToWorld.GetUnitAxis(EAxis::Z); }
     virtual FVector GetComponentVelocity() const { return ComponentVelocity; }
+
+    // Moves the component by Delta (world space) to the world rotation NewRotation. With bSweep the move
+    // stops at the first blocking shape in the way (reported in OutHit); answers whether it moved at all.
+    bool MoveComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
+                       EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
+    bool MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
+                       EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
+
+    // After a move: primitives bring their overlaps up to date; a plain scene component asks its children.
+    virtual void UpdateOverlaps();
 
     // Recomputes the world transform from the parent and the relative transform, then that of the children.
     void UpdateComponentToWorld(EUpdateTransformFlags UpdateTransformFlags = EUpdateTransformFlags::None,
@@ -186,13 +209,25 @@ public:
 protected:
     // The world transform changed (the physics layer and bounds follow it here).
     virtual void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
+    // A kinematic move without collision; primitives sweep their shapes and update their overlaps.
+    virtual bool MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
+                                   EMoveComponentFlags MoveFlags, ETeleportType Teleport);
+    // A child was attached to or detached from this component (after its transform was updated).
+    virtual void OnChildAttached(USceneComponent*) {}
+    virtual void OnChildDetached(USceneComponent*) {}
     virtual void OnVisibilityChanged() {}
     virtual void OnHiddenInGameChanged() {}
     void OnRegister() override;
 
 private:
     void SetRelativeTransformInternal(const FVector& NewLocation, const FRotator& NewRotation,
-                                      const FVector& NewScale, FHitResult* OutSweepHitResult, ETeleportType Teleport);
+                                      const FVector& NewScale, bool bSweep, FHitResult* OutSweepHitResult,
+                                      ETeleportType Teleport);
+    // The world transform the relative transform gives under the current parent.
+    FTransform ComputeComponentToWorld(const FTransform& Relative) const;
+    // The relative location and rotation that put the component at the world location and rotation.
+    void SetWorldLocationAndRotationNoSweep(const FVector& NewLocation, const FQuat& NewRotation,
+                                            ETeleportType Teleport);
     // The world transform of the attach point (the parent's socket), identity without a parent.
     FTransform GetParentToWorld() const;
     void AddChild(USceneComponent* Child);

@@ -23,4 +23,6 @@ public:
 
     // The smallest absolute axis of the world scale: round shapes scale by it and stay round.
     float GetShapeScale() const;
+    // The same, of the scale of Transform.
+    static float GetShapeScale(const FTransform& Transform);
 };

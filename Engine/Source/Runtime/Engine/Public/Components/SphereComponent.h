@@ -26,6 +26,7 @@ public:
     float GetUnscaledSphereRadius() const { return SphereRadius; }
 
     FBoxSphereBounds CalcBounds(const FTransform& LocalToWorld) const override;
+    void GetCollisionGeometry(const FTransform& WorldTransform, FCollisionGeometry& OutGeometry) const override;
 
 protected:
     UPROPERTY(EditAnywhere, BlueprintReadOnly)

@@ -56,7 +56,26 @@ public:
 
     const TArray<FCollisionResponseTemplate>& GetProfiles() const { return Profiles; }
 
+    // Reads the game's channels and profiles from the [/Script/Engine.CollisionProfile] section of the config
+    // file, in the engine's form:
+    //   +DefaultChannelResponses=(Channel=ECC_GameTraceChannel1,Name="Shot",DefaultResponse=ECR_Block)
+    //   +Profiles=(Name="P",CollisionEnabled=QueryAndPhysics,ObjectTypeName="PhysicsBody",
+    //              CustomResponses=((Channel="Pawn",Response=ECR_Ignore)))
+    // A profile's responses start from every channel's default response (Block for the engine's channels),
+    // then take its custom ones. Entries that cannot be read are skipped (a warning is logged).
+    void LoadProfileConfig(const FString& ConfigFilename);
+
+    // The channel of that name ("Pawn", "WorldDynamic", a game channel's configured name, or its enum name
+    // "ECC_Pawn"); false when none has it.
+    bool FindChannelByName(FName ChannelName, ECollisionChannel& OutChannel) const;
+    // The channel's name (its configured one for game channels).
+    FName GetChannelName(ECollisionChannel Channel) const;
+
 private:
     UPROPERTY()
     TArray<FCollisionResponseTemplate> Profiles;
+
+    // Names and default responses of the game's channels, from config.
+    TMap<FName, TEnumAsByte<ECollisionChannel>> ConfiguredChannelNames;
+    FCollisionResponseContainer DefaultResponses;
 };

@@ -17,6 +17,7 @@ class UGameUserSettings;
 class ULocalPlayer;
 class UWorld;
 class IMapSource;
+class UPendingNetGame;
 
 // How a travel request ended.
 enum class ETravelResult : uint8
@@ -74,6 +75,9 @@ struct FWorldContext
 
     UWorld* World() const { return ThisCurrentWorld; }
     void SetCurrentWorld(UWorld* World) { ThisCurrentWorld = World; }
+
+    // A client on its way into a server's game (browsed to a server address), until its map is loaded.
+    UPendingNetGame* PendingNetGame = nullptr;
 
     bool HasPendingTravel() const { return bPendingTravel; }
 
@@ -170,6 +174,18 @@ public:
     // Every travel asked since start, in the order asked.
     const TArray<FTravelLogEntry>& GetTravelLog() const { return TravelLog; }
 
+    // ---- Network travel ----
+
+    // Browse to a server's address: links to it; the server's map is loaded once the server answers.
+    EBrowseReturnVal BrowseToServer(FWorldContext& Context, const FURL& URL, FString& OutError);
+    // Reads the pending game's answer; once welcomed, loads the server's map as a client world and logs in.
+    void TickPendingNetGame(FWorldContext& Context);
+    // A new world is being loaded for the context: a welcomed client's driver moves into it.
+    void HandOverClientNetDriver(FWorldContext& Context, UWorld* NewWorld);
+    // The new world is ready: a server takes its clients along (they follow and log in again) and listens
+    // again; a URL with "listen" makes a listen server.
+    void CarryServerNetDriver(UWorld* OldWorld, UWorld* NewWorld, const FURL& URL);
+
     // Where maps come from (the content loader unless set; tests set their own). Not owned.
     void SetMapSource(IMapSource* InMapSource) { MapSource = InMapSource; }
     IMapSource& GetMapSource() const;
@@ -195,6 +211,8 @@ private:
     UClass* LoadConfiguredClass(const FString& ClassName, UClass* BaseClass, FString& OutError) const;
     void RequestTravel(UWorld* World, const FString& URL, ETravelType TravelType, bool bServerTravel);
     void EndWorld(UWorld* World);
+    // Every local player of the context logs into its new world (before the world begins play).
+    void LoginLocalPlayers(FWorldContext& Context, const FURL& URL);
 
     TArray<TUniquePtr<FWorldContext>> WorldContexts;
     int32 NextWorldContextHandle = 0;

@@ -61,6 +61,18 @@ enum Type
 };
 }
 
+// What happened to an input key: the events that key and action bindings listen for.
+UENUM(BlueprintType)
+enum EInputEvent
+{
+    IE_Pressed = 0,
+    IE_Released = 1,
+    IE_Repeat = 2,
+    IE_DoubleClick = 3,
+    IE_Axis = 4,
+    IE_MAX = 5,
+};
+
 struct FTickFunction;
 
 // A tick function that must run before the one holding this entry; it counts only while its object lives.

@@ -25,6 +25,10 @@ public:
     virtual void PlayerAdded(UGameViewportClient* InViewportClient, int32 InControllerId);
     virtual void PlayerRemoved();
 
+    // Logs this player into InWorld's game mode with the options of URL: false (and OutError) when it was
+    // refused or the world is a network client's.
+    virtual bool SpawnPlayActor(const FString& URL, FString& OutError, UWorld* InWorld);
+
     int32 GetControllerId() const { return ControllerId; }
     void SetControllerId(int32 NewControllerId) { ControllerId = NewControllerId; }
     UGameInstance* GetGameInstance() const;

@@ -5,7 +5,12 @@
 
 #include "CoreMinimal.h"
 #include "Engine/EngineBaseTypes.h"
+#include "Engine/CollisionQueryParams.h"
+#include "Engine/CollisionShape.h"
+#include "Engine/ControllerListIterator.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/HitResult.h"
+#include "Engine/OverlapResult.h"
 #include "Engine/TickTaskManager.h"
 #include "Engine/URL.h"
 #include "GameFramework/Actor.h"
@@ -15,11 +20,19 @@
 #include "UObject/Object.h"
 #include "World.generated.h"
 
+class AController;
 class AGameModeBase;
+class AGameStateBase;
+class APlayerController;
+class ULocalPlayer;
+class UPlayer;
+struct FUniqueNetIdRepl;
 class AWorldSettings;
+class FPhysScene;
 class UGameInstance;
 class ULevel;
 class UPackage;
+class UNetDriver;
 
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnActorSpawned, AActor*);
 
@@ -73,6 +86,17 @@ public:
     // Set by what connects the world (the net layer); standalone by default.
     void SetNetMode(ENetMode InNetMode) { NetMode = InNetMode; }
 
+    // ---- Network ----
+
+    // The world's net driver (server or client), null when standalone; it sets the net mode.
+    UPROPERTY()
+    UNetDriver* NetDriver = nullptr;
+
+    UNetDriver* GetNetDriver() const { return NetDriver; }
+    // Makes the world a server (ServerMode: NM_ListenServer or NM_DedicatedServer) accepting clients at the
+    // URL's port. False (and OutError) when it already has a driver or the port is taken.
+    bool Listen(const FURL& InURL, FString& OutError, ENetMode ServerMode = NM_ListenServer);
+
     // ---- Game framework ----
 
     // The game mode: only where the world has authority.
@@ -96,6 +120,44 @@ public:
         return Cast<T>(OwningGameInstance);
     }
     void SetGameInstance(UGameInstance* NewGameInstance) { OwningGameInstance = NewGameInstance; }
+
+    // ---- Game state, controllers and players ----
+
+    // The game state: the game mode's where there is authority, the replicated one on clients.
+    UPROPERTY()
+    AGameStateBase* GameState = nullptr;
+
+    AGameStateBase* GetGameState() const { return GameState; }
+    template <class T>
+    T* GetGameState() const
+    {
+        return Cast<T>(GameState);
+    }
+    void SetGameState(AGameStateBase* NewGameState) { GameState = NewGameState; }
+
+    // The controllers (and the player controllers) in the order they were initialised, destroyed ones left out.
+    TControllerListIterator<AController> GetControllerIterator() const;
+    TControllerListIterator<APlayerController> GetPlayerControllerIterator() const;
+    int32 GetNumControllers() const;
+    int32 GetNumPlayerControllers() const;
+    APlayerController* GetFirstPlayerController() const;
+    template <class T>
+    T* GetFirstPlayerController() const
+    {
+        return Cast<T>(GetFirstPlayerController());
+    }
+    // The local player of the first player controller that has one.
+    ULocalPlayer* GetFirstLocalPlayerFromController() const;
+    // Called by controllers as they are initialised and destroyed.
+    void AddController(AController* Controller);
+    void RemoveController(AController* Controller);
+    // The camera update of every local player controller (after the actors have ticked).
+    void UpdatePlayerCameras(float DeltaSeconds);
+
+    // Logs NewPlayer in through the game mode (Login, then its player is set, then PostLogin): the new
+    // controller, or null and Error.
+    APlayerController* SpawnPlayActor(UPlayer* NewPlayer, ENetRole RemoteRole, const FURL& InURL,
+                                      const FUniqueNetIdRepl& UniqueId, FString& Error, uint8 InNetPlayerIndex = 0);
 
     // ---- Travel ----
 
@@ -204,17 +266,85 @@ public:
     // Frames ticked.
     uint64 GetFrameCount() const { return FrameCount; }
 
+    // ---- Physics and collision queries ----
+
+    // The world's physics scene (made with the world).
+    FPhysScene* GetPhysicsScene() const { return PhysicsScene.Get(); }
+
+    // Line traces: by channel, a shape blocks the trace when its response to TraceChannel is Block and is a
+    // touch when it is Overlap (multi traces report touches up to the first block, nearest first); by object
+    // type, every shape of a listed type is a hit. A trace that starts inside a shape hits it at the start.
+    bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End,
+                                  ECollisionChannel TraceChannel,
+                                  const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+                                  const FCollisionResponseParams& ResponseParam =
+                                      FCollisionResponseParams::DefaultResponseParam) const;
+    bool LineTraceMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End,
+                                 ECollisionChannel TraceChannel,
+                                 const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+                                 const FCollisionResponseParams& ResponseParam =
+                                     FCollisionResponseParams::DefaultResponseParam) const;
+    bool LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End,
+                                     const FCollisionObjectQueryParams& ObjectQueryParams,
+                                     const FCollisionQueryParams& Params =
+                                         FCollisionQueryParams::DefaultQueryParam) const;
+    bool LineTraceMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End,
+                                    const FCollisionObjectQueryParams& ObjectQueryParams,
+                                    const FCollisionQueryParams& Params =
+                                        FCollisionQueryParams::DefaultQueryParam) const;
+    // Moves CollisionShape (at rotation Rot) from Start to End: the first blocking shape on the way.
+    bool SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
+                              ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+                              const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+                              const FCollisionResponseParams& ResponseParam =
+                                  FCollisionResponseParams::DefaultResponseParam) const;
+    bool SweepSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
+                                 const FCollisionObjectQueryParams& ObjectQueryParams,
+                                 const FCollisionShape& CollisionShape,
+                                 const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
+    // The shapes that CollisionShape at Pos/Rot touches: by channel those that block or overlap the channel
+    // (answers whether any blocks), by object type those of a listed type (answers whether any was found).
+    bool OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot,
+                               ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+                               const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+                               const FCollisionResponseParams& ResponseParam =
+                                   FCollisionResponseParams::DefaultResponseParam) const;
+    bool OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot,
+                                  const FCollisionObjectQueryParams& ObjectQueryParams,
+                                  const FCollisionShape& CollisionShape,
+                                  const FCollisionQueryParams& Params =
+                                      FCollisionQueryParams::DefaultQueryParam) const;
+    bool OverlapBlockingTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+                                      const FCollisionShape& CollisionShape,
+                                      const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+                                      const FCollisionResponseParams& ResponseParam =
+                                          FCollisionResponseParams::DefaultResponseParam) const;
+    // True when the actor's colliding primitives, with the actor placed at TestLocation/TestRotation, would
+    // overlap a shape that blocks them (the spawn collision test).
+    bool EncroachingBlockingGeometry(const AActor* TestActor, const FVector& TestLocation,
+                                     const FRotator& TestRotation) const;
+    // Looks for a place near TestLocation where the actor does not encroach; false (location unchanged) when
+    // none is found.
+    bool FindTeleportSpot(const AActor* TestActor, FVector& TestLocation, const FRotator& TestRotation) const;
+
 private:
     ULevel* MakeLevel(FName LevelName);
     void SpawnWorldSettings(UClass* WorldSettingsClass);
     // Each component of a destroyed actor (or world) is told and is pending kill.
     static void KillComponents(AActor& Actor);
+    // Applies the spawn collision handling method to the spawn transform; false when the spawn is refused.
+    bool ResolveSpawnCollision(UClass* Class, const FActorSpawnParameters& SpawnParameters,
+                               FTransform& InOutTransform) const;
     // True when the spawn may go on (name free, class fine).
     bool CanSpawn(UClass* Class, ULevel* Level, const FActorSpawnParameters& SpawnParameters) const;
 
     UPROPERTY()
     TArray<ULevel*> Levels;
 
+    TArray<TWeakObjectPtr<AController>> ControllerList;
+    TArray<TWeakObjectPtr<APlayerController>> PlayerControllerList;
+
+    TUniquePtr<FPhysScene> PhysicsScene;
     TUniquePtr<FTimerManager> TimerManager;
     TUniquePtr<FTickTaskManager> TickTaskManager;
     FOnActorSpawned OnActorSpawned;

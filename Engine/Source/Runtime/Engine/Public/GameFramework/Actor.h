@@ -7,6 +7,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/SceneComponent.h"
+#include "Engine/HitResult.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Engine/EngineTypes.h"
 #include "Templates/Casts.h"
@@ -16,16 +17,44 @@
 #include "UObject/WeakObjectPtrTemplates.h"
 #include "Actor.generated.h"
 
+class AController;
 class APawn;
+class APlayerController;
 class AWorldSettings;
 class UGameInstance;
+class UInputComponent;
 class ULevel;
 class UWorld;
 class UActorComponent;
 class UChildActorComponent;
+class UDamageType;
+class UNetConnection;
+class UPlayer;
+class UPrimitiveComponent;
 struct FHitResult;
+struct FDamageEvent;
+struct FPointDamageEvent;
+struct FRadialDamageEvent;
+struct FMinimalViewInfo;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FActorDestroyedSignature, AActor*, DestroyedActor);
+// Damage taken (raised by TakeDamage for non-zero damage).
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FiveParams(FTakeAnyDamageSignature, AActor*, DamagedActor, float, Damage,
+                                              const UDamageType*, DamageType, AController*, InstigatedBy, AActor*,
+                                              DamageCauser);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_NineParams(FTakePointDamageSignature, AActor*, DamagedActor, float, Damage,
+                                              AController*, InstigatedBy, FVector, HitLocation,
+                                              UPrimitiveComponent*, FHitComponent, FName, BoneName, FVector,
+                                              ShotFromDirection, const UDamageType*, DamageType, AActor*,
+                                              DamageCauser);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_SevenParams(FTakeRadialDamageSignature, AActor*, DamagedActor, float, Damage,
+                                               const UDamageType*, DamageType, FVector, Origin, const FHitResult&,
+                                               HitInfo, AController*, InstigatedBy, AActor*, DamageCauser);
+// Hits and overlaps of the actor's components (raised by the physics layer).
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(FActorHitSignature, AActor*, SelfActor, AActor*, OtherActor, FVector,
+                                              NormalImpulse, const FHitResult&, Hit);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FActorBeginOverlapSignature, AActor*, OtherActor);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FActorEndOverlapSignature, AActor*, OtherActor);
 
 UCLASS(BlueprintType, Blueprintable)
 class AActor : public UObject
@@ -218,6 +247,42 @@ public:
     AActor* GetParentActor() const;
     void SetParentComponent(UChildActorComponent* InParentComponent);
 
+    // ---- Hits and overlaps (raised by the physics layer after moves and physics steps) ----
+
+    // A blocking contact of MyComp (one of this actor's components) with OtherComp, after the physics step:
+    // HitNormal points from the other toward MyComp, NormalImpulse is the contact's impulse. Calls
+    // ReceiveHit and broadcasts OnActorHit.
+    virtual void NotifyHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimitiveComponent* OtherComp,
+                           bool bSelfMoved, FVector HitLocation, FVector HitNormal, FVector NormalImpulse,
+                           const FHitResult& Hit);
+    UFUNCTION(BlueprintImplementableEvent)
+    void ReceiveHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimitiveComponent* OtherComp, bool bSelfMoved,
+                    FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit);
+    UPROPERTY(BlueprintAssignable)
+    FActorHitSignature OnActorHit;
+
+    // This actor began or ended to overlap another one (its first component overlap began, its last ended).
+    // Call ReceiveActorBeginOverlap/EndOverlap; the physics layer broadcasts the delegates after them.
+    virtual void NotifyActorBeginOverlap(AActor* OtherActor);
+    virtual void NotifyActorEndOverlap(AActor* OtherActor);
+    UFUNCTION(BlueprintImplementableEvent)
+    void ReceiveActorBeginOverlap(AActor* OtherActor);
+    UFUNCTION(BlueprintImplementableEvent)
+    void ReceiveActorEndOverlap(AActor* OtherActor);
+    UPROPERTY(BlueprintAssignable)
+    FActorBeginOverlapSignature OnActorBeginOverlap;
+    UPROPERTY(BlueprintAssignable)
+    FActorEndOverlapSignature OnActorEndOverlap;
+
+    // The actors (other than this one) that a component of this actor overlaps, each once; with a class
+    // filter only those of that class.
+    void GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter = nullptr) const;
+    // The components of other actors that this actor's components overlap, each once.
+    void GetOverlappingComponents(TArray<UPrimitiveComponent*>& OverlappingComponents) const;
+    bool IsOverlappingActor(const AActor* Other) const;
+    // Recomputes the overlaps of every primitive of the actor.
+    void UpdateOverlaps();
+
     // ---- Tags, owner, instigator ----
 
     UPROPERTY(EditAnywhere, BlueprintReadWrite)
@@ -245,6 +310,19 @@ public:
         return Cast<T>(Instigator);
     }
     void SetInstigator(AActor* InInstigator) { Instigator = InInstigator; }
+
+    // ---- Input (an actor that listens to a player's input) ----
+
+    // The actor's bindings; a possessed pawn's is made when a local player possesses it.
+    UPROPERTY()
+    UInputComponent* InputComponent = nullptr;
+
+    // The actor's input component joins PlayerController's input stack (made when missing).
+    virtual void EnableInput(APlayerController* PlayerController);
+    // Leaves PlayerController's input stack (every player's when null).
+    virtual void DisableInput(APlayerController* PlayerController);
+    // The value the input component's binding of the axis recorded this frame (0 without one).
+    float GetInputAxisValue(FName InputAxisName) const;
 
     // ---- Tick ----
 
@@ -303,6 +381,29 @@ public:
     ENetRole GetRemoteRole() const { return RemoteRole; }
     bool HasAuthority() const { return Role == ROLE_Authority; }
     bool IsNetStartupActor() const { return bNetStartup; }
+    void SetRole(ENetRole InRole) { Role = InRole; }
+    // The server makes the actor autonomous on its owner's machine (or takes that back).
+    void SetAutonomousProxy(bool bInAutonomousProxy);
+    // Swaps Role and RemoteRole: the actor is a client's copy of a server actor.
+    void ExchangeNetRoles();
+
+    // The connection this actor belongs to through its owners (a controller's connection), or null.
+    virtual UNetConnection* GetNetConnection() const;
+    // The actor whose connection this actor uses: the topmost owner.
+    virtual AActor* GetNetOwner() const;
+    // The player (local player or connection) this actor belongs to through its owners, or null.
+    UPlayer* GetNetOwningPlayer() const;
+    // Whether the server sends this actor to the viewer's connection.
+    virtual bool IsNetRelevantFor(const AActor* RealViewer, const AActor* ViewTarget, const FVector& SrcLocation) const;
+    // A client's copy got its first values from the server: play begins for it now.
+    virtual void PostNetInit();
+
+    // Server calls go to the server from the owning client only; client calls go to the owning client;
+    // multicasts run here and on every client.
+    int32 GetFunctionCallspace(UFunction* Function, void* Parameters) override;
+    bool CallRemoteFunction(UFunction* Function, void* Parms) override;
+    // Drops the connection whose server call failed its validation.
+    void OnRemoteCallValidationFailed(FName FunctionName) override;
 
     // ---- Visibility and damage flags ----
 
@@ -314,6 +415,60 @@ public:
 
     void SetActorHiddenInGame(bool bNewHidden);
     bool IsHidden() const { return bHidden; }
+
+    // ---- Camera (when the actor is a view target) ----
+
+    // The view from this actor: its first active camera component's (when bFindCameraComponentWhenViewTarget),
+    // else its eyes.
+    virtual void CalcCamera(float DeltaTime, FMinimalViewInfo& OutResult);
+    // Where the actor sees from: its location and rotation here; subclasses may look from elsewhere.
+    virtual void GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const;
+
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    bool bFindCameraComponentWhenViewTarget = true;
+
+    // ---- Damage ----
+
+    // Applies damage to this actor: refused (0) when ShouldTakeDamage says no; then a point or radial event
+    // goes through InternalTakePointDamage/InternalTakeRadialDamage, and, when the damage is not zero, the
+    // point or radial hooks, the hit components' damage impulse, the any-damage hooks and the instigator's
+    // InstigatedAnyDamage run. Returns the damage dealt.
+    virtual float TakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator,
+                             AActor* DamageCauser);
+    // False when the actor cannot be damaged now: bCanBeDamaged off, no world or a world tearing down, or
+    // the actor being destroyed.
+    virtual bool ShouldTakeDamage(float DamageAmount, const FDamageEvent& DamageEvent, AController* EventInstigator,
+                                  AActor* DamageCauser) const;
+
+    // Script hooks and delegates of TakeDamage, in the order they run: point or radial first, then any.
+    UFUNCTION(BlueprintImplementableEvent)
+    void ReceivePointDamage(float Damage, const UDamageType* DamageType, FVector HitLocation, FVector HitNormal,
+                            UPrimitiveComponent* HitComponent, FName BoneName, FVector ShotFromDirection,
+                            AController* InstigatedBy, AActor* DamageCauser, const FHitResult& HitInfo);
+    UFUNCTION(BlueprintImplementableEvent)
+    void ReceiveRadialDamage(float DamageReceived, const UDamageType* DamageType, FVector Origin,
+                             const FHitResult& HitInfo, AController* InstigatedBy, AActor* DamageCauser);
+    UFUNCTION(BlueprintImplementableEvent)
+    void ReceiveAnyDamage(float Damage, const UDamageType* DamageType, AController* InstigatedBy,
+                          AActor* DamageCauser);
+
+    UPROPERTY(BlueprintAssignable)
+    FTakePointDamageSignature OnTakePointDamage;
+    UPROPERTY(BlueprintAssignable)
+    FTakeRadialDamageSignature OnTakeRadialDamage;
+    UPROPERTY(BlueprintAssignable)
+    FTakeAnyDamageSignature OnTakeAnyDamage;
+
+protected:
+    // The damage a point event deals (the amount as given).
+    virtual float InternalTakePointDamage(float Damage, const FPointDamageEvent& PointDamageEvent,
+                                          AController* EventInstigator, AActor* DamageCauser);
+    // The damage a radial event deals: from the minimum to the full amount by the blast's falloff at the
+    // component hit closest to the origin.
+    virtual float InternalTakeRadialDamage(float Damage, const FRadialDamageEvent& RadialDamageEvent,
+                                           AController* EventInstigator, AActor* DamageCauser);
+
+public:
 
     // The spawn's collision choice when the spawn parameters leave it open.
     UPROPERTY(EditDefaultsOnly)

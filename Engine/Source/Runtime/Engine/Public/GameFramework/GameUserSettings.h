@@ -1,7 +1,7 @@
 #pragma once
 
 // UGameUserSettings: the user's display settings, kept in the user layer of the GameUserSettings config.
-// Headless: applying them sizes the game viewport.
+// Headless: applying them sizes the game viewport and records what was applied.
 
 #include "CoreMinimal.h"
 #include "Math/IntPoint.h"
@@ -16,6 +16,7 @@ enum Type
     Fullscreen,
     WindowedFullscreen,
     Windowed,
+    WindowedMirror,
 };
 }
 
@@ -28,10 +29,15 @@ public:
     UGameUserSettings();
     explicit UGameUserSettings(const FObjectInitializer& ObjectInitializer);
 
+    // The engine's user settings object.
+    static UGameUserSettings* GetGameUserSettings();
+
     // Resolution and window mode back to the defaults.
     virtual void SetToDefaults();
-    // Sizes the game viewport to the resolution and saves the settings. With bCheckForCommandLineOverrides,
-    // -ResX= and -ResY= on the command line take the place of the stored resolution.
+    // Applies the resolution and the window mode (the viewport takes the resolution) and saves the settings.
+    // With bCheckForCommandLineOverrides, -ResX= and -ResY= (above zero) take the place of the stored
+    // resolution and -Windowed or -Fullscreen that of the stored window mode, for this application only: the
+    // stored values stay as they are.
     virtual void ApplySettings(bool bCheckForCommandLineOverrides);
     // Reads the stored settings again.
     virtual void LoadSettings(bool bForceReload = false);
@@ -40,8 +46,16 @@ public:
     FIntPoint GetScreenResolution() const { return FIntPoint(ResolutionSizeX, ResolutionSizeY); }
     // Sizes below one pixel are raised to one.
     void SetScreenResolution(FIntPoint Resolution);
-    EWindowMode::Type GetFullscreenMode() const { return static_cast<EWindowMode::Type>(FullscreenMode); }
+    // The stored mode; a stored value other than the four modes reads as Windowed.
+    EWindowMode::Type GetFullscreenMode() const { return ConvertToWindowMode(FullscreenMode); }
     void SetFullscreenMode(EWindowMode::Type InFullscreenMode) { FullscreenMode = InFullscreenMode; }
+    // 0, 1 and 3 are their modes; any other value is Windowed.
+    static EWindowMode::Type ConvertToWindowMode(int32 InWindowMode);
+
+    // What the last ApplySettings applied, and how often it ran.
+    FIntPoint GetLastAppliedResolution() const { return LastAppliedResolution; }
+    EWindowMode::Type GetLastAppliedWindowMode() const { return LastAppliedWindowMode; }
+    int32 GetApplyCount() const { return ApplyCount; }
 
 protected:
     UPROPERTY(Config)
@@ -52,4 +66,9 @@ protected:
 
     UPROPERTY(Config)
     int32 FullscreenMode = EWindowMode::Windowed;
+
+private:
+    FIntPoint LastAppliedResolution = FIntPoint(0, 0);
+    EWindowMode::Type LastAppliedWindowMode = EWindowMode::Windowed;
+    int32 ApplyCount = 0;
 };

@@ -4,14 +4,22 @@
 // URL options, the game instance and deferred spawning.
 
 #include "CoreMinimal.h"
+#include "Engine/CollisionTypes.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/HitResult.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "Math/Transform.h"
 #include "Templates/SubclassOf.h"
 #include "GameplayStatics.generated.h"
 
 class AActor;
+class AController;
+class AGameModeBase;
+class AGameStateBase;
+class APawn;
+class APlayerController;
 class UAudioComponent;
+class UDamageType;
 class UGameInstance;
 class UParticleSystem;
 class UParticleSystemComponent;
@@ -50,6 +58,30 @@ public:
     UFUNCTION(BlueprintPure)
     static UGameInstance* GetGameInstance(const UObject* WorldContextObject);
 
+    // ---- Players, game mode and pause ----
+
+    // The PlayerIndex-th player controller of the world's list (null when there are fewer).
+    UFUNCTION(BlueprintPure)
+    static APlayerController* GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex);
+
+    // That controller's pawn, or null.
+    UFUNCTION(BlueprintPure)
+    static APawn* GetPlayerPawn(const UObject* WorldContextObject, int32 PlayerIndex);
+
+    // The world's game mode (null on network clients).
+    UFUNCTION(BlueprintPure)
+    static AGameModeBase* GetGameMode(const UObject* WorldContextObject);
+
+    UFUNCTION(BlueprintPure)
+    static AGameStateBase* GetGameState(const UObject* WorldContextObject);
+
+    // Pauses or unpauses through the first local player's controller; false when refused or there is none.
+    UFUNCTION(BlueprintCallable)
+    static bool SetGamePaused(const UObject* WorldContextObject, bool bPaused);
+
+    UFUNCTION(BlueprintPure)
+    static bool IsGamePaused(const UObject* WorldContextObject);
+
     // ---- Deferred spawning ----
 
     // Spawns the actor without finishing it: the caller sets it up, then calls FinishSpawningActor.
@@ -61,6 +93,38 @@ public:
 
     UFUNCTION(BlueprintCallable)
     static AActor* FinishSpawningActor(AActor* Actor, const FTransform& SpawnTransform);
+
+    // ---- Damage ----
+
+    // Damages the actor with a plain event of DamageTypeClass (UDamageType when none); the damage taken, 0 for
+    // no actor or no damage.
+    UFUNCTION(BlueprintCallable)
+    static float ApplyDamage(AActor* DamagedActor, float BaseDamage, AController* EventInstigator, AActor* DamageCauser,
+                             TSubclassOf<UDamageType> DamageTypeClass);
+
+    // Damages the actor with a point event: the hit and the direction the shot came along.
+    UFUNCTION(BlueprintCallable)
+    static float ApplyPointDamage(AActor* DamagedActor, float BaseDamage, const FVector& HitFromDirection,
+                                  const FHitResult& HitInfo, AController* EventInstigator, AActor* DamageCauser,
+                                  TSubclassOf<UDamageType> DamageTypeClass);
+
+    // Full damage (bDoFullDamage) or linear falloff to nothing at DamageRadius; see ApplyRadialDamageWithFalloff.
+    static bool ApplyRadialDamage(const UObject* WorldContextObject, float BaseDamage, const FVector& Origin,
+                                  float DamageRadius, TSubclassOf<UDamageType> DamageTypeClass,
+                                  const TArray<AActor*>& IgnoreActors, AActor* DamageCauser = nullptr,
+                                  AController* InstigatedByController = nullptr, bool bDoFullDamage = false,
+                                  ECollisionChannel DamagePreventionChannel = ECC_Visibility);
+
+    // Damages every damageable actor (not the causer, not the ignored ones) with a component within
+    // DamageOuterRadius of Origin that a line from Origin on DamagePreventionChannel reaches unblocked
+    // (ECC_MAX: no line test): one radial event per actor holding the hits of its reached components.
+    // True when some actor was damaged.
+    static bool ApplyRadialDamageWithFalloff(const UObject* WorldContextObject, float BaseDamage, float MinimumDamage,
+                                             const FVector& Origin, float DamageInnerRadius, float DamageOuterRadius,
+                                             float DamageFalloff, TSubclassOf<UDamageType> DamageTypeClass,
+                                             const TArray<AActor*>& IgnoreActors, AActor* DamageCauser = nullptr,
+                                             AController* InstigatedByController = nullptr,
+                                             ECollisionChannel DamagePreventionChannel = ECC_Visibility);
 
     // ---- Effects and sounds at a place of the world (owned by the world settings actor) ----
 

@@ -1,0 +1,8 @@
+#include "BehaviorTree/BehaviorTree.h"
+
+UBehaviorTree::UBehaviorTree() = default;
+
+UBehaviorTree::UBehaviorTree(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,8 @@
+#include "Components/VerticalBox.h"
+
+UVerticalBox::UVerticalBox() = default;
+
+UVerticalBox::UVerticalBox(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}

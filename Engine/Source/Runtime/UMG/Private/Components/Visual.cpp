@@ -1,0 +1,8 @@
+#include "Components/Visual.h"
+
+UVisual::UVisual() = default;
+
+UVisual::UVisual(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+}

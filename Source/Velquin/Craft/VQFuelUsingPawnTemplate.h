@@ -1,0 +1,13 @@
+#pragma once
+
+// The pawn layer of fuel.
+
+#include "CoreMinimal.h"
+#include "Craft/VQMovablePawnTemplate.h"
+#include "VQFuelUsingPawnTemplate.generated.h"
+
+UCLASS()
+class AVQFuelUsingPawnTemplate : public AVQMovablePawnTemplate
+{
+    GENERATED_BODY()
+};

@@ -1,0 +1,6 @@
+#include "MatchFlow/VQMapGoals.h"
+
+AVQMapGoals::AVQMapGoals()
+{
+    SetReplicates(true);
+}
