@@ -4,7 +4,6 @@
 #include "Foundation/VQGameInstance.h"
 #include "Maps/VQBlueprintLevelSerializationHelper.h"
 #include "Maps/VQMapManagerSingleton.h"
-#include "Misc/FileHelper.h"
 
 void AVQInGameMode_DynamicLevelAware::InitGame(const FString& MapName, const FString& Options, FString& ErrorMessage)
 {
@@ -15,10 +14,10 @@ void AVQInGameMode_DynamicLevelAware::InitGame(const FString& MapName, const FSt
         return;
     }
     const FVQMapInfo MapInfo = Game->GetMapManagerSingleton()->GetCurrentMapInfo(GetWorld());
-    FString LevelText;
-    if (MapInfo.IsDynamicLevel && FFileHelper::LoadFileToString(LevelText, *MapInfo.MapFile))
+    if (MapInfo.IsDynamicLevel)
     {
-        const FVQLevelLoadReport Report = UVQBlueprintLevelSerializationHelper::DeserializeLevel(GetWorld(), LevelText);
+        const FVQLevelLoadReport Report =
+            UVQBlueprintLevelSerializationHelper::DeserializeLevelFile(GetWorld(), MapInfo.MapFile);
         if (!Report.bRead)
         {
             UE_LOG(LogTemp, Warning, TEXT("Level file '%s' was not read: %s"), *MapInfo.MapFile, *Report.Error);

@@ -266,12 +266,15 @@ TEST_F(MatchFlowTest, ADynamicLevelSpawnsTheItemsOfItsFileAndAnUnreadableFileNot
 {
     const std::string Item = R"({"pathname":"/Script/VelquinTests.VQMapsTestLevelItem","location":"X=5.000 Y=0.000 Z=7.000",)"
                              R"("rotation":"P=0.000000 Y=0.000000 R=0.000000","properties":[]})";
-    WriteGameFile("Levels/Two.map", R"({"version":1,"actors":[)" + Item + "," + Item + "]}");
+    const std::string Level = R"({"version":1,"actors":[)" + Item + "," + Item + "]}";
+    WriteGameFile("Levels/Two.map", Level);
+    // Only "*.map" files are read as levels, whatever a file of another kind holds.
+    WriteGameFile("Levels/Two.txt", Level);
     const struct
     {
         std::string File;
         int32 Items;
-    } Cases[] = {{"Levels/Two.map", 2}, {"Levels/Missing.map", 0}};
+    } Cases[] = {{"Levels/Two.map", 2}, {"Levels/Missing.map", 0}, {"Levels/Two.txt", 0}};
     ASSERT_EQ(Boot(), 0);
     TickFrames(1);
     for (const auto& Case : Cases)
