@@ -90,7 +90,7 @@ TEST_F(MovementComponent, PawnInputIsConsumedAndMovesInThePlane)
 
 TEST_F(MovementComponent, SweptPawnMoveStopsAtAWall)
 {
-    FBoxSpec Wall;
+    FBoxSetup Wall;
     Wall.Location = FVector(300.0f, 0.0f, 0.0f);
     SpawnBox(Wall);
     AMovementTestPawn* Pawn = World->SpawnActor<AMovementTestPawn>(AMovementTestPawn::StaticClass(),
@@ -167,7 +167,7 @@ TEST_F(ProjectileMovement, SpeedIsCappedAtMaxSpeed)
 
 TEST_F(ProjectileMovement, BouncesOffAWallOrStopsAtIt)
 {
-    FBoxSpec Wall;
+    FBoxSetup Wall;
     Wall.Location = FVector(500.0f, 0.0f, 0.0f);
     APhysicsBoxActor* WallActor = SpawnBox(Wall);
 
@@ -205,10 +205,10 @@ TEST_F(ProjectileMovement, InitialVelocityInLocalSpaceTakesTheInitialSpeed)
 
 TEST_F(ProjectileMovement, HomingProjectileTurnsTowardItsTarget)
 {
-    FBoxSpec TargetSpec;
-    TargetSpec.Location = FVector(0.0f, 0.0f, 2000.0f);
-    TargetSpec.Profile = UCollisionProfile::OverlapAll_ProfileName;
-    APhysicsBoxActor* Target = SpawnBox(TargetSpec);
+    FBoxSetup TargetSetup;
+    TargetSetup.Location = FVector(0.0f, 0.0f, 2000.0f);
+    TargetSetup.Profile = UCollisionProfile::OverlapAll_ProfileName;
+    APhysicsBoxActor* Target = SpawnBox(TargetSetup);
 
     AProjectileTestActor* Homing = Launch(FVector(1000.0f, 0.0f, 0.0f), 0.0f);
     Homing->Movement->bIsHomingProjectile = true;

@@ -7,12 +7,12 @@ using PhysicsBody = FPhysicsTest;
 
 TEST_F(PhysicsBody, FallsUnderGravityAndStopsWithGravityOff)
 {
-    FBoxSpec Spec;
-    Spec.Location = FVector(100.0f, 25.0f, 1000.0f);
-    Spec.bSimulate = true;
-    APhysicsBoxActor* Falling = SpawnBox(Spec);
-    Spec.Location = FVector(1000.0f, 25.0f, 1000.0f);
-    APhysicsBoxActor* Floating = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Location = FVector(100.0f, 25.0f, 1000.0f);
+    Setup.bSimulate = true;
+    APhysicsBoxActor* Falling = SpawnBox(Setup);
+    Setup.Location = FVector(1000.0f, 25.0f, 1000.0f);
+    APhysicsBoxActor* Floating = SpawnBox(Setup);
     Floating->Box->SetEnableGravity(false);
 
     TickFrames(60);
@@ -29,10 +29,10 @@ TEST_F(PhysicsBody, FallsUnderGravityAndStopsWithGravityOff)
 TEST_F(PhysicsBody, ComesToRestOnABlockingFloor)
 {
     SpawnFloor();
-    FBoxSpec Spec;
-    Spec.Location = FVector(0.0f, 0.0f, 300.0f);
-    Spec.bSimulate = true;
-    APhysicsBoxActor* Box = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Location = FVector(0.0f, 0.0f, 300.0f);
+    Setup.bSimulate = true;
+    APhysicsBoxActor* Box = SpawnBox(Setup);
 
     TickFrames(180);
 
@@ -56,10 +56,10 @@ class PhysicsBodyPitch : public FPhysicsTest, public ::testing::WithParamInterfa
 TEST_P(PhysicsBodyPitch, OffCentreImpulseTurnsTheBodyInPitch)
 {
     const FPitchCase& Case = GetParam();
-    FBoxSpec Spec;
-    Spec.Location = FVector(0.0f, 0.0f, 500.0f);
-    Spec.bSimulate = true;
-    APhysicsBoxActor* Box = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Location = FVector(0.0f, 0.0f, 500.0f);
+    Setup.bSimulate = true;
+    APhysicsBoxActor* Box = SpawnBox(Setup);
     Box->Box->SetEnableGravity(false);
     Box->Box->SetMassOverrideInKg(NAME_None, 100.0f);
 
@@ -84,10 +84,10 @@ INSTANTIATE_TEST_SUITE_P(Impulses, PhysicsBodyPitch,
 
 TEST_F(PhysicsBody, VelocityAtAPointAddsTheTurn)
 {
-    FBoxSpec Spec;
-    Spec.Location = FVector(0.0f, 0.0f, 500.0f);
-    Spec.bSimulate = true;
-    APhysicsBoxActor* Box = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Location = FVector(0.0f, 0.0f, 500.0f);
+    Setup.bSimulate = true;
+    APhysicsBoxActor* Box = SpawnBox(Setup);
     Box->Box->SetEnableGravity(false);
     // 90 degrees per second of rising pitch.
     Box->Box->SetPhysicsAngularVelocity(FVector(0.0f, -90.0f, 0.0f));
@@ -116,10 +116,10 @@ class PhysicsBodyHover : public FPhysicsTest, public ::testing::WithParamInterfa
 
 TEST_P(PhysicsBodyHover, ThrustBalancingGravityHovers)
 {
-    FBoxSpec Spec;
-    Spec.Location = FVector(0.0f, 0.0f, 800.0f);
-    Spec.bSimulate = true;
-    APhysicsBoxActor* Box = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Location = FVector(0.0f, 0.0f, 800.0f);
+    Setup.bSimulate = true;
+    APhysicsBoxActor* Box = SpawnBox(Setup);
     Box->Box->SetMassOverrideInKg(NAME_None, 100.0f);
     Box->Box->SetLinearDamping(0.1f);
     ASSERT_FLOAT_EQ(Box->Box->GetMass(), 100.0f);
@@ -149,10 +149,10 @@ INSTANTIATE_TEST_SUITE_P(Thrust, PhysicsBodyHover,
 
 TEST_F(PhysicsBody, WeldedChildrenMoveWithTheRootAndShareItsBody)
 {
-    FBoxSpec Spec;
-    Spec.Location = FVector(0.0f, 0.0f, 1000.0f);
-    Spec.bSimulate = true;
-    APhysicsBoxActor* Root = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Location = FVector(0.0f, 0.0f, 1000.0f);
+    Setup.bSimulate = true;
+    APhysicsBoxActor* Root = SpawnBox(Setup);
     const float RootMass = Root->Box->GetMass();
     UBoxComponent* Child = AttachBox(Root, FVector(150.0f, 0.0f, 0.0f), FVector(50.0f, 50.0f, 50.0f),
                                      UCollisionProfile::BlockAll_ProfileName);
@@ -199,10 +199,10 @@ TEST_F(PhysicsBody, WeldedChildrenMoveWithTheRootAndShareItsBody)
 TEST_F(PhysicsBody, SimulationOffIsKinematicAndOnAgainStartsFromRest)
 {
     SpawnFloor();
-    FBoxSpec Spec;
-    Spec.Location = FVector(0.0f, 0.0f, 1000.0f);
-    Spec.bSimulate = true;
-    APhysicsBoxActor* Box = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Location = FVector(0.0f, 0.0f, 1000.0f);
+    Setup.bSimulate = true;
+    APhysicsBoxActor* Box = SpawnBox(Setup);
     TickFrames(30);
     ASSERT_LT(Box->Box->GetPhysicsLinearVelocity().Z, -200.0f);
 
@@ -216,8 +216,8 @@ TEST_F(PhysicsBody, SimulationOffIsKinematicAndOnAgainStartsFromRest)
     EXPECT_EQ(Box->GetActorLocation(), FrozenAt);
 
     // Still blocking: a simulated box dropped on it lands on it.
-    Spec.Location = FrozenAt + FVector(0.0f, 0.0f, 200.0f);
-    APhysicsBoxActor* Dropped = SpawnBox(Spec);
+    Setup.Location = FrozenAt + FVector(0.0f, 0.0f, 200.0f);
+    APhysicsBoxActor* Dropped = SpawnBox(Setup);
     TickFrames(120);
     EXPECT_NEAR(Dropped->GetActorLocation().Z, FrozenAt.Z + 100.0f, 2.0f);
 
@@ -230,9 +230,9 @@ TEST_F(PhysicsBody, SimulationOffIsKinematicAndOnAgainStartsFromRest)
 
 TEST_F(PhysicsBody, KinematicMovesFollowTheComponentAndTeleportsKeepSimulatedVelocity)
 {
-    FBoxSpec Spec;
-    Spec.Location = FVector(0.0f, 0.0f, 500.0f);
-    APhysicsBoxActor* Platform = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Location = FVector(0.0f, 0.0f, 500.0f);
+    APhysicsBoxActor* Platform = SpawnBox(Setup);
     Platform->SetActorLocation(FVector(300.0f, 0.0f, 200.0f));
     FHitResult Hit;
     EXPECT_TRUE(World->LineTraceSingleByChannel(Hit, FVector(300.0f, 0.0f, 1000.0f), FVector(300.0f, 0.0f, -1000.0f),
@@ -240,9 +240,9 @@ TEST_F(PhysicsBody, KinematicMovesFollowTheComponentAndTeleportsKeepSimulatedVel
     EXPECT_EQ(Hit.GetActor(), Platform);
     EXPECT_NEAR(Hit.ImpactPoint.Z, 250.0f, 1.0f);
 
-    Spec.Location = FVector(-1000.0f, 0.0f, 500.0f);
-    Spec.bSimulate = true;
-    APhysicsBoxActor* Body = SpawnBox(Spec);
+    Setup.Location = FVector(-1000.0f, 0.0f, 500.0f);
+    Setup.bSimulate = true;
+    APhysicsBoxActor* Body = SpawnBox(Setup);
     Body->Box->SetEnableGravity(false);
     Body->Box->SetPhysicsLinearVelocity(FVector(100.0f, 0.0f, 0.0f));
     Body->SetActorLocation(FVector(-2000.0f, 0.0f, 500.0f), false, nullptr, ETeleportType::TeleportPhysics);
@@ -252,10 +252,10 @@ TEST_F(PhysicsBody, KinematicMovesFollowTheComponentAndTeleportsKeepSimulatedVel
 
 TEST_F(PhysicsBody, AngularSpeedIsCappedAndRadialImpulsePushesAway)
 {
-    FBoxSpec Spec;
-    Spec.Location = FVector(0.0f, 0.0f, 500.0f);
-    Spec.bSimulate = true;
-    APhysicsBoxActor* Box = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Location = FVector(0.0f, 0.0f, 500.0f);
+    Setup.bSimulate = true;
+    APhysicsBoxActor* Box = SpawnBox(Setup);
     Box->Box->SetEnableGravity(false);
     Box->Box->SetPhysicsMaxAngularVelocity(360.0f);
     Box->Box->SetPhysicsAngularVelocity(FVector(0.0f, 2000.0f, 0.0f));

@@ -22,11 +22,11 @@ protected:
     void DropOntoFloor(bool bBoxNotifies = true, bool bFloorNotifies = true)
     {
         Floor = SpawnFloor(bFloorNotifies);
-        FBoxSpec Spec;
-        Spec.Location = FVector(0.0f, 0.0f, 80.0f);
-        Spec.bSimulate = true;
-        Spec.bNotifyHits = bBoxNotifies;
-        Box = SpawnBox(Spec);
+        FBoxSetup Setup;
+        Setup.Location = FVector(0.0f, 0.0f, 80.0f);
+        Setup.bSimulate = true;
+        Setup.bNotifyHits = bBoxNotifies;
+        Box = SpawnBox(Setup);
         for (int32 Frame = 0; Frame < 60 && Box->Hits.Num() == 0 && Floor->Hits.Num() == 0; ++Frame)
         {
             TickFrames(1);
@@ -132,11 +132,11 @@ TEST_P(PhysicsHitDestroy, HandlerThatDestroysAnActorIsSafe)
 {
     const FDestroyCase& Case = GetParam();
     Floor = SpawnFloor(true);
-    FBoxSpec Spec;
-    Spec.Location = FVector(0.0f, 0.0f, 80.0f);
-    Spec.bSimulate = true;
-    Spec.bNotifyHits = true;
-    Box = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Location = FVector(0.0f, 0.0f, 80.0f);
+    Setup.bSimulate = true;
+    Setup.bNotifyHits = true;
+    Box = SpawnBox(Setup);
     APhysicsBoxActor* Handler = Case.bFloorHandlerDestroys ? Floor : Box;
     APhysicsBoxActor* Victim = Case.bDestroysBox ? Box : Floor;
     (Handler == Victim ? Handler->bDestroySelfOnHit : Handler->bDestroyOtherOnHit) = true;
@@ -161,15 +161,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, PhysicsHitDestroy,
 
 TEST_F(PhysicsHit, SweptMoveStopsAtTheFirstBlockAndTellsTheMover)
 {
-    FBoxSpec Spec;
-    Spec.Location = FVector(500.0f, 0.0f, 0.0f);
-    APhysicsBoxActor* Wall = SpawnBox(Spec);
-    Spec.Location = FVector(250.0f, 0.0f, 0.0f);
-    Spec.Profile = UCollisionProfile::OverlapAll_ProfileName;
-    APhysicsBoxActor* Ghost = SpawnBox(Spec);
-    Spec.Location = FVector::ZeroVector;
-    Spec.Profile = UCollisionProfile::BlockAllDynamic_ProfileName;
-    APhysicsBoxActor* Mover = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Location = FVector(500.0f, 0.0f, 0.0f);
+    APhysicsBoxActor* Wall = SpawnBox(Setup);
+    Setup.Location = FVector(250.0f, 0.0f, 0.0f);
+    Setup.Profile = UCollisionProfile::OverlapAll_ProfileName;
+    APhysicsBoxActor* Ghost = SpawnBox(Setup);
+    Setup.Location = FVector::ZeroVector;
+    Setup.Profile = UCollisionProfile::BlockAllDynamic_ProfileName;
+    APhysicsBoxActor* Mover = SpawnBox(Setup);
 
     FHitResult Hit;
     EXPECT_TRUE(Mover->SetActorLocation(FVector(1000.0f, 0.0f, 0.0f), true, &Hit));
@@ -216,23 +216,23 @@ class PhysicsOverlapKinds : public FPhysicsTest, public ::testing::WithParamInte
 
 TEST_P(PhysicsOverlapKinds, BeginAndEndForEveryKindOfBody)
 {
-    FBoxSpec SensorSpec;
-    SensorSpec.Location = FVector(0.0f, 0.0f, 500.0f);
-    SensorSpec.Extent = FVector(100.0f, 50.0f, 100.0f);
-    SensorSpec.Profile = UCollisionProfile::OverlapAll_ProfileName;
-    APhysicsBoxActor* Sensor = SpawnBox(SensorSpec);
+    FBoxSetup SensorSetup;
+    SensorSetup.Location = FVector(0.0f, 0.0f, 500.0f);
+    SensorSetup.Extent = FVector(100.0f, 50.0f, 100.0f);
+    SensorSetup.Profile = UCollisionProfile::OverlapAll_ProfileName;
+    APhysicsBoxActor* Sensor = SpawnBox(SensorSetup);
     UPhysicsEventRecorder* Recorder = NewObject<UPhysicsEventRecorder>();
     Sensor->Box->OnComponentBeginOverlap.AddDynamic(Recorder, &UPhysicsEventRecorder::OnBeginOverlap);
     Sensor->Box->OnComponentEndOverlap.AddDynamic(Recorder, &UPhysicsEventRecorder::OnEndOverlap);
 
-    FBoxSpec MoverSpec;
-    MoverSpec.Extent = FVector(20.0f, 20.0f, 20.0f);
+    FBoxSetup MoverSetup;
+    MoverSetup.Extent = FVector(20.0f, 20.0f, 20.0f);
     APhysicsBoxActor* Mover = nullptr;
     switch (GetParam().Kind)
     {
     case EMoverKind::Static:
-        MoverSpec.Location = FVector(0.0f, 0.0f, 500.0f);
-        Mover = SpawnBox(MoverSpec);
+        MoverSetup.Location = FVector(0.0f, 0.0f, 500.0f);
+        Mover = SpawnBox(MoverSetup);
         // At registration.
         EXPECT_EQ(Recorder->Begins.Num(), 1);
         TickFrames(10);
@@ -240,8 +240,8 @@ TEST_P(PhysicsOverlapKinds, BeginAndEndForEveryKindOfBody)
         Mover->Destroy();
         break;
     case EMoverKind::Kinematic:
-        MoverSpec.Location = FVector(1000.0f, 0.0f, 500.0f);
-        Mover = SpawnBox(MoverSpec);
+        MoverSetup.Location = FVector(1000.0f, 0.0f, 500.0f);
+        Mover = SpawnBox(MoverSetup);
         EXPECT_EQ(Recorder->Begins.Num(), 0);
         Mover->SetActorLocation(FVector(50.0f, 0.0f, 500.0f));
         EXPECT_EQ(Recorder->Begins.Num(), 1);
@@ -250,9 +250,9 @@ TEST_P(PhysicsOverlapKinds, BeginAndEndForEveryKindOfBody)
         Mover->SetActorLocation(FVector(-1000.0f, 0.0f, 500.0f));
         break;
     case EMoverKind::Dynamic:
-        MoverSpec.Location = FVector(0.0f, 0.0f, 800.0f);
-        MoverSpec.bSimulate = true;
-        Mover = SpawnBox(MoverSpec);
+        MoverSetup.Location = FVector(0.0f, 0.0f, 800.0f);
+        MoverSetup.bSimulate = true;
+        Mover = SpawnBox(MoverSetup);
         for (int32 Frame = 0; Frame < 120 && Recorder->Begins.Num() == 0; ++Frame)
         {
             TickFrames(1);
@@ -285,11 +285,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PhysicsOverlapKinds,
 TEST_F(PhysicsHit, FrozenBodyOnAPlatformKeepsItsOverlaps)
 {
     Floor = SpawnFloor();
-    FBoxSpec Spec;
+    FBoxSetup Setup;
     // Low enough that the bounce of the landing does not lift the sensor out of the platform.
-    Spec.Location = FVector(0.0f, 0.0f, 100.0f);
-    Spec.bSimulate = true;
-    Box = SpawnBox(Spec);
+    Setup.Location = FVector(0.0f, 0.0f, 100.0f);
+    Setup.bSimulate = true;
+    Box = SpawnBox(Setup);
     // A sensor under the box, reaching into the platform once the box rests on it.
     UBoxComponent* Sensor = AttachBox(Box, FVector(0.0f, 0.0f, -50.0f), FVector(30.0f, 30.0f, 10.0f),
                                       UCollisionProfile::OverlapAll_ProfileName);
@@ -319,13 +319,13 @@ TEST_F(PhysicsHit, FrozenBodyOnAPlatformKeepsItsOverlaps)
 
 TEST_F(PhysicsHit, DestroyedActorEndsItsOverlapsAsItGoes)
 {
-    FBoxSpec Spec;
-    Spec.Profile = UCollisionProfile::OverlapAll_ProfileName;
-    APhysicsBoxActor* Sensor = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Profile = UCollisionProfile::OverlapAll_ProfileName;
+    APhysicsBoxActor* Sensor = SpawnBox(Setup);
     UPhysicsEventRecorder* Recorder = NewObject<UPhysicsEventRecorder>();
     Sensor->Box->OnComponentEndOverlap.AddDynamic(Recorder, &UPhysicsEventRecorder::OnEndOverlap);
-    Spec.Profile = UCollisionProfile::BlockAll_ProfileName;
-    APhysicsBoxActor* Other = SpawnBox(Spec);
+    Setup.Profile = UCollisionProfile::BlockAll_ProfileName;
+    APhysicsBoxActor* Other = SpawnBox(Setup);
     ASSERT_TRUE(Sensor->IsOverlappingActor(Other));
 
     Other->Destroy();
@@ -339,9 +339,9 @@ TEST_F(PhysicsHit, DestroyedActorEndsItsOverlapsAsItGoes)
 
 TEST_F(PhysicsHit, ZeroDistanceMoveReportsOverlapsAndActorEventsFireOncePerActorPair)
 {
-    FBoxSpec Spec;
-    Spec.Profile = UCollisionProfile::OverlapAll_ProfileName;
-    APhysicsBoxActor* Platform = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Profile = UCollisionProfile::OverlapAll_ProfileName;
+    APhysicsBoxActor* Platform = SpawnBox(Setup);
     // A second component of the platform, overlapping the same sensor.
     AttachBox(Platform, FVector(30.0f, 0.0f, 0.0f), FVector(40.0f, 40.0f, 40.0f),
               UCollisionProfile::BlockAll_ProfileName);

@@ -13,18 +13,18 @@ using PhysicsQuery = FPhysicsTest;
 
 TEST_F(PhysicsQuery, LineTraceByChannelStopsAtTheFirstBlockAndReportsTouchesBeforeIt)
 {
-    FBoxSpec Spec;
-    Spec.Location = FVector(200.0f, 0.0f, 0.0f);
-    Spec.Profile = UCollisionProfile::OverlapAll_ProfileName;
-    APhysicsBoxActor* Touch = SpawnBox(Spec);
-    Spec.Location = FVector(500.0f, 0.0f, 0.0f);
-    Spec.Profile = UCollisionProfile::BlockAll_ProfileName;
-    APhysicsBoxActor* Near = SpawnBox(Spec);
-    Spec.Location = FVector(800.0f, 0.0f, 0.0f);
-    APhysicsBoxActor* Far = SpawnBox(Spec);
-    Spec.Location = FVector(350.0f, 0.0f, 0.0f);
-    Spec.Profile = UCollisionProfile::NoCollision_ProfileName;
-    SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Location = FVector(200.0f, 0.0f, 0.0f);
+    Setup.Profile = UCollisionProfile::OverlapAll_ProfileName;
+    APhysicsBoxActor* Touch = SpawnBox(Setup);
+    Setup.Location = FVector(500.0f, 0.0f, 0.0f);
+    Setup.Profile = UCollisionProfile::BlockAll_ProfileName;
+    APhysicsBoxActor* Near = SpawnBox(Setup);
+    Setup.Location = FVector(800.0f, 0.0f, 0.0f);
+    APhysicsBoxActor* Far = SpawnBox(Setup);
+    Setup.Location = FVector(350.0f, 0.0f, 0.0f);
+    Setup.Profile = UCollisionProfile::NoCollision_ProfileName;
+    SpawnBox(Setup);
 
     const FVector Start(0.0f, 0.0f, 0.0f);
     const FVector End(1000.0f, 0.0f, 0.0f);
@@ -63,10 +63,10 @@ TEST_F(PhysicsQuery, LineTraceByChannelStopsAtTheFirstBlockAndReportsTouchesBefo
 TEST_F(PhysicsQuery, TraceAcrossThePlaneHitsTheShapeUnderThePoint)
 {
     // As from a side-view camera: along Y, through the play plane.
-    FBoxSpec Spec;
-    Spec.Location = FVector(300.0f, 0.0f, 100.0f);
-    Spec.Profile = UCollisionProfile::BlockAllDynamic_ProfileName;
-    APhysicsBoxActor* Box = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Location = FVector(300.0f, 0.0f, 100.0f);
+    Setup.Profile = UCollisionProfile::BlockAllDynamic_ProfileName;
+    APhysicsBoxActor* Box = SpawnBox(Setup);
 
     FHitResult Hit;
     ASSERT_TRUE(World->LineTraceSingleByChannel(Hit, FVector(320.0f, -1000.0f, 120.0f),
@@ -80,13 +80,13 @@ TEST_F(PhysicsQuery, TraceAcrossThePlaneHitsTheShapeUnderThePoint)
 
 TEST_F(PhysicsQuery, TraceByObjectTypeFindsOnlyTheListedTypes)
 {
-    FBoxSpec Spec;
-    Spec.Location = FVector(200.0f, 0.0f, 0.0f);
-    Spec.Profile = UCollisionProfile::Pawn_ProfileName;
-    APhysicsBoxActor* Pawn = SpawnBox(Spec);
-    Spec.Location = FVector(500.0f, 0.0f, 0.0f);
-    Spec.Profile = UCollisionProfile::BlockAll_ProfileName;
-    APhysicsBoxActor* Wall = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Location = FVector(200.0f, 0.0f, 0.0f);
+    Setup.Profile = UCollisionProfile::Pawn_ProfileName;
+    APhysicsBoxActor* Pawn = SpawnBox(Setup);
+    Setup.Location = FVector(500.0f, 0.0f, 0.0f);
+    Setup.Profile = UCollisionProfile::BlockAll_ProfileName;
+    APhysicsBoxActor* Wall = SpawnBox(Setup);
 
     FHitResult Hit;
     ASSERT_TRUE(World->LineTraceSingleByObjectType(Hit, FVector::ZeroVector, FVector(1000.0f, 0.0f, 0.0f),
@@ -104,8 +104,8 @@ TEST_F(PhysicsQuery, TraceByObjectTypeFindsOnlyTheListedTypes)
 
 TEST_F(PhysicsQuery, TraceStartingInsideAShapeHitsAtTheStart)
 {
-    FBoxSpec Spec;
-    APhysicsBoxActor* Box = SpawnBox(Spec);
+    FBoxSetup Setup;
+    APhysicsBoxActor* Box = SpawnBox(Setup);
     FHitResult Hit;
     ASSERT_TRUE(World->LineTraceSingleByChannel(Hit, FVector(10.0f, 0.0f, 0.0f), FVector(1000.0f, 0.0f, 0.0f),
                                                 ECC_Visibility));
@@ -116,15 +116,15 @@ TEST_F(PhysicsQuery, TraceStartingInsideAShapeHitsAtTheStart)
 
 TEST_F(PhysicsQuery, OverlapTestsAndSweepsByChannelAndObjectType)
 {
-    FBoxSpec Spec;
-    Spec.Location = FVector(0.0f, 0.0f, 0.0f);
-    APhysicsBoxActor* Blocker = SpawnBox(Spec);
-    Spec.Location = FVector(120.0f, 0.0f, 0.0f);
-    Spec.Profile = UCollisionProfile::OverlapAllDynamic_ProfileName;
-    APhysicsBoxActor* Toucher = SpawnBox(Spec);
-    Spec.Location = FVector(1000.0f, 0.0f, 0.0f);
-    Spec.Profile = UCollisionProfile::BlockAll_ProfileName;
-    SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Location = FVector(0.0f, 0.0f, 0.0f);
+    APhysicsBoxActor* Blocker = SpawnBox(Setup);
+    Setup.Location = FVector(120.0f, 0.0f, 0.0f);
+    Setup.Profile = UCollisionProfile::OverlapAllDynamic_ProfileName;
+    APhysicsBoxActor* Toucher = SpawnBox(Setup);
+    Setup.Location = FVector(1000.0f, 0.0f, 0.0f);
+    Setup.Profile = UCollisionProfile::BlockAll_ProfileName;
+    SpawnBox(Setup);
 
     TArray<FOverlapResult> Overlaps;
     EXPECT_TRUE(World->OverlapMultiByChannel(Overlaps, FVector(60.0f, 0.0f, 0.0f), FQuat::Identity, ECC_WorldDynamic,
@@ -169,11 +169,11 @@ class PhysicsProfileResponses : public FPhysicsTest, public ::testing::WithParam
 TEST_P(PhysicsProfileResponses, ProfilesDecideBlockOverlapOrNothing)
 {
     const FResponseCase& Case = GetParam();
-    FBoxSpec Spec;
-    Spec.Profile = FName(Case.ProfileA);
-    APhysicsBoxActor* A = SpawnBox(Spec);
-    Spec.Profile = FName(Case.ProfileB);
-    APhysicsBoxActor* B = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Profile = FName(Case.ProfileA);
+    APhysicsBoxActor* A = SpawnBox(Setup);
+    Setup.Profile = FName(Case.ProfileB);
+    APhysicsBoxActor* B = SpawnBox(Setup);
 
     EXPECT_EQ(ComponentsBlockInSimulation(*A->Box, *B->Box), Case.bBlock);
     EXPECT_EQ(ComponentsBlockInSimulation(*B->Box, *A->Box), Case.bBlock);
@@ -197,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PhysicsQuery, ChangingAResponseUpdatesContactsAndOverlapsAtOnce)
 {
-    FBoxSpec Spec;
-    APhysicsBoxActor* A = SpawnBox(Spec);
-    APhysicsBoxActor* B = SpawnBox(Spec);
+    FBoxSetup Setup;
+    APhysicsBoxActor* A = SpawnBox(Setup);
+    APhysicsBoxActor* B = SpawnBox(Setup);
     ASSERT_FALSE(A->IsOverlappingActor(B));
     A->Box->SetCollisionResponseToChannel(ECC_WorldStatic, ECR_Overlap);
     EXPECT_EQ(A->Box->GetCollisionProfileName(), UCollisionProfile::CustomCollisionProfileName);
@@ -245,9 +245,9 @@ TEST_F(PhysicsQuery, ProfilesAndChannelsComeFromConfig)
     EXPECT_EQ(Chunk->ResponseToChannels.GetResponse(ECC_WorldStatic), ECR_Block);
 
     // The profile is used like the engine's own.
-    FBoxSpec Spec;
-    Spec.Profile = FName(TEXT("Chunk"));
-    APhysicsBoxActor* Box = SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Profile = FName(TEXT("Chunk"));
+    APhysicsBoxActor* Box = SpawnBox(Setup);
     EXPECT_EQ(Box->Box->GetCollisionObjectType(), ECC_Destructible);
     EXPECT_EQ(Box->Box->GetCollisionProfileName(), FName(TEXT("Chunk")));
 }
@@ -271,9 +271,9 @@ class PhysicsSpawnCollision : public FPhysicsTest, public ::testing::WithParamIn
 TEST_P(PhysicsSpawnCollision, MethodDecidesWhetherAndWhereTheActorSpawns)
 {
     const FSpawnCase& Case = GetParam();
-    FBoxSpec Spec;
-    Spec.Extent = Case.bEnclosed ? FVector(5000.0f, 50.0f, 5000.0f) : FVector(60.0f, 50.0f, 60.0f);
-    SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Extent = Case.bEnclosed ? FVector(5000.0f, 50.0f, 5000.0f) : FVector(60.0f, 50.0f, 60.0f);
+    SpawnBox(Setup);
 
     FActorSpawnParameters Parameters;
     Parameters.SpawnCollisionHandlingOverride = Case.Method;
@@ -319,10 +319,10 @@ TEST_F(PhysicsQuery, SpawnInFreeSpaceIsNotMovedByAnyMethod)
     ASSERT_NE(Spawned, nullptr);
     EXPECT_EQ(Spawned->GetActorLocation(), Wanted);
     // An overlap-only neighbour does not count as encroaching.
-    FBoxSpec Spec;
-    Spec.Profile = UCollisionProfile::OverlapAll_ProfileName;
-    Spec.Location = FVector(500.0f, 0.0f, 0.0f);
-    SpawnBox(Spec);
+    FBoxSetup Setup;
+    Setup.Profile = UCollisionProfile::OverlapAll_ProfileName;
+    Setup.Location = FVector(500.0f, 0.0f, 0.0f);
+    SpawnBox(Setup);
     EXPECT_FALSE(World->EncroachingBlockingGeometry(Spawned, FVector(500.0f, 0.0f, 0.0f), FRotator::ZeroRotator));
     // The actor's own shapes never count.
     EXPECT_FALSE(World->EncroachingBlockingGeometry(Spawned, Wanted, FRotator::ZeroRotator));

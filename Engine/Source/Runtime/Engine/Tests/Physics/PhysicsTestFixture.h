@@ -13,7 +13,7 @@
 class FPhysicsTest : public FComponentTestWorld
 {
 protected:
-    struct FBoxSpec
+    struct FBoxSetup
     {
         FVector Location = FVector::ZeroVector;
         FVector Extent = FVector(50.0f, 50.0f, 50.0f);
@@ -23,21 +23,21 @@ protected:
         FRotator Rotation = FRotator::ZeroRotator;
     };
 
-    APhysicsBoxActor* SpawnBox(const FBoxSpec& Spec)
+    APhysicsBoxActor* SpawnBox(const FBoxSetup& Setup)
     {
         APhysicsBoxActor* Actor =
-            World->SpawnActor<APhysicsBoxActor>(APhysicsBoxActor::StaticClass(), Spec.Location, Spec.Rotation);
-        Actor->Box->SetBoxExtent(Spec.Extent);
-        Actor->Box->SetCollisionProfileName(Spec.Profile);
-        Actor->Box->SetNotifyRigidBodyCollision(Spec.bNotifyHits);
-        Actor->Box->SetSimulatePhysics(Spec.bSimulate);
+            World->SpawnActor<APhysicsBoxActor>(APhysicsBoxActor::StaticClass(), Setup.Location, Setup.Rotation);
+        Actor->Box->SetBoxExtent(Setup.Extent);
+        Actor->Box->SetCollisionProfileName(Setup.Profile);
+        Actor->Box->SetNotifyRigidBodyCollision(Setup.bNotifyHits);
+        Actor->Box->SetSimulatePhysics(Setup.bSimulate);
         return Actor;
     }
 
     // A static floor whose top is at Z = 0.
     APhysicsBoxActor* SpawnFloor(bool bNotifyHits = false)
     {
-        FBoxSpec Floor;
+        FBoxSetup Floor;
         Floor.Location = FVector(0.0f, 0.0f, -50.0f);
         Floor.Extent = FVector(2000.0f, 50.0f, 50.0f);
         Floor.bNotifyHits = bNotifyHits;
