@@ -2,12 +2,8 @@
 // the thruster actor kept by the child-actor component, and the firing flag over the network.
 
 #include "Components/CapsuleComponent.h"
-#include "Engine/NetConnection.h"
-#include "Engine/NetDriver.h"
-#include "GameFramework/GameModeBase.h"
 #include "Particles/ParticleSystemComponent.h"
-#include "Templates/UniquePtr.h"
-#include "Tests/NetTestHarness.h"
+#include "VQCraftNetTest.h"
 #include "VQCraftTestItems.h"
 #include "VQGameTest.h"
 #include "VQTestText.h"
@@ -152,34 +148,11 @@ TEST_F(ThrusterComponentTest, ChangingTheClassAndRegisteringAgainReplacesTheChil
     EXPECT_TRUE(First->IsPendingKill());
 }
 
-class ThrusterNetworkTest : public FVQGameTest
-{
-protected:
-    static constexpr const TCHAR* NetMap = TEXT("/Game/Maps/ThrusterNet");
-
-    void SetUp() override
-    {
-        FVQGameTest::SetUp();
-        Maps.AddMap(NetMap, nullptr, AGameModeBase::StaticClass());
-    }
-
-    void TearDown() override
-    {
-        Net.Reset();
-        FVQGameTest::TearDown();
-    }
-
-    TUniquePtr<FNetTestHarness> Net;
-};
+using ThrusterNetworkTest = FVQNetGameTest;
 
 TEST_F(ThrusterNetworkTest, TheFiringStateReachesTheClientsThrusterAndParticles)
 {
-    ASSERT_EQ(Boot(), 0);
-    Net = MakeUnique<FNetTestHarness>(Loop);
-    FString Error;
-    ASSERT_TRUE(Net->StartServer(NetMap, Error)) << U8(Error);
-    ASSERT_TRUE(Net->AddClient(Error, TEXT("?Name=Pilot"))) << U8(Error);
-    ASSERT_TRUE(Net->StepUntilClientsJoined());
+    ASSERT_NO_FATAL_FAILURE(StartServerWithClients(1));
     AVQCraftTestThrusterHolder* ServerHolder = Net->Server().World()->SpawnActor<AVQCraftTestThrusterHolder>();
     AVQCraftTestThrusterHolder* ClientHolder = nullptr;
     ASSERT_TRUE(Net->StepUntil(
