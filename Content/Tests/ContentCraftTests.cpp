@@ -14,6 +14,7 @@
 #include "Foundation/VQBlueprintCommonHelper.h"
 #include "Particles/ParticleSystemComponent.h"
 #include "UObject/UObjectGlobals.h"
+#include "VQTestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +24,9 @@ constexpr float Step = 1.0f / 60.0f;
 constexpr int32 FlightFrames = 60;
 const FVector Start(0.0f, 0.0f, 2000.0f);
 
-class ContentCraftTest : public ::testing::Test
+class ContentCraftTest : public FVQTestWorld
 {
 protected:
-    void SetUp() override
-    {
-        World = UWorld::CreateWorld(EWorldType::Game, false);
-        World->InitializeActorsForPlay(FURL());
-        World->BeginPlay();
-    }
-
-    void TearDown() override
-    {
-        World->DestroyWorld(false);
-        World = nullptr;
-        UObjectTesting::ResetForTesting();
-    }
-
     AVQVelquinTemplate* SpawnCraft()
     {
         UClass* Class = StaticLoadClass(AVQVelquinTemplate::StaticClass(), nullptr,
@@ -56,8 +43,6 @@ protected:
             World->Tick(LEVELTICK_All, Step);
         }
     }
-
-    UWorld* World = nullptr;
 };
 
 TEST_F(ContentCraftTest, TheCraftAndTheKineticDamageLoadByTheirContentPaths)
