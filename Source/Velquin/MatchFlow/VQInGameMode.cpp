@@ -10,7 +10,7 @@
 #include "Foundation/VQGameInstance.h"
 #include "Foundation/VQInGameEvents.h"
 #include "Foundation/VQNames.h"
-#include "GameFramework/SpectatorPawn.h"
+#include "GameFramework/ObserverPawn.h"
 #include "LevelObjects/VQPlayerSpawnPlatformTemplate.h"
 #include "Maps/VQMapManagerSingleton.h"
 #include "MatchFlow/VQGameState.h"

@@ -3,7 +3,7 @@
 
 #include "Blueprint/UserWidget.h"
 #include "Components/SphereComponent.h"
-#include "GameFramework/SpectatorPawn.h"
+#include "GameFramework/ObserverPawn.h"
 #include "MatchFlow/VQPlayerStateSubController.h"
 #include "UI/VQInGameMenuWidget.h"
 #include "UI/VQInGameWidget.h"

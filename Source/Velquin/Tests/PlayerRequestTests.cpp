@@ -2,7 +2,7 @@
 // state; and the freeze of a winner's craft.
 
 #include "Components/SphereComponent.h"
-#include "GameFramework/SpectatorPawn.h"
+#include "GameFramework/ObserverPawn.h"
 #include "MatchFlow/VQPlayerStateSubController.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 #include "VQMatchTest.h"

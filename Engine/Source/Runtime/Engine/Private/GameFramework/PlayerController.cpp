@@ -13,7 +13,7 @@
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerInput.h"
 #include "GameFramework/PlayerState.h"
-#include "GameFramework/SpectatorPawn.h"
+#include "GameFramework/ObserverPawn.h"
 #include "GameFramework/WorldSettings.h"
 #include "Math/RotationMatrix.h"
 #include "Misc/OutputDevice.h"

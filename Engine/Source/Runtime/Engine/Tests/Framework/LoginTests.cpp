@@ -7,7 +7,7 @@
 #include "GameFramework/GameState.h"
 #include "GameFramework/PlayerStart.h"
 #include "GameFramework/PlayerState.h"
-#include "GameFramework/SpectatorPawn.h"
+#include "GameFramework/ObserverPawn.h"
 #include "Camera/PlayerCameraManager.h"
 #include "EngineUtils.h"
 #include "Kismet/GameplayStatics.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-// ASpectatorPawn: the pawn of a player who watches. It exists only on its own machine and cannot be damaged.
+// ASpectatorPawn (kept in ObserverPawn.h): the pawn of a player who watches. It exists only on its own machine and cannot be damaged.
 
 #include "CoreMinimal.h"
 #include "GameFramework/DefaultPawn.h"
-#include "SpectatorPawn.generated.h"
+#include "ObserverPawn.generated.h"
 
 UCLASS()
 class ASpectatorPawn : public ADefaultPawn
