@@ -9,7 +9,6 @@
 #include "GameFramework/SpringArmComponent.h"
 #include "Materials/Material.h"
 #include "PhysicsEngine/DestructibleActor.h"
-#include "UObject/ConstructorHelpers.h"
 #include "UObject/CoreNet.h"
 
 namespace
@@ -33,15 +32,13 @@ AVQDamageablePawnTemplate::AVQDamageablePawnTemplate()
     HealthBarBillboardComponent = CreateDefaultSubobject<UMaterialBillboardComponent>(TEXT("HealthBarBillboard"));
     HealthBarBillboardComponent->SetupAttachment(HealthBarSpringArmComponent);
 
-    static const ConstructorHelpers::FObjectFinder<UMaterial> High(
-        TEXT("Material'/Game/Materials/UI/M_HealthBar_Green.M_HealthBar_Green'"));
-    static const ConstructorHelpers::FObjectFinder<UMaterial> Medium(
-        TEXT("Material'/Game/Materials/UI/M_HealthBar_Yellow.M_HealthBar_Yellow'"));
-    static const ConstructorHelpers::FObjectFinder<UMaterial> Low(
-        TEXT("Material'/Game/Materials/UI/M_HealthBar_Red.M_HealthBar_Red'"));
-    HealthBarHighMaterial = High.Object;
-    HealthBarMediumMaterial = Medium.Object;
-    HealthBarLowMaterial = Low.Object;
+    // Looked up by every construction, quietly (a missing material leaves its range without one): a material
+    // kept from an earlier construction may have been freed since.
+    const auto FindMaterial = [](const TCHAR* Reference)
+    { return LoadObject<UMaterial>(nullptr, Reference, nullptr, LOAD_NoWarn | LOAD_Quiet); };
+    HealthBarHighMaterial = FindMaterial(TEXT("Material'/Game/Materials/UI/M_HealthBar_Green.M_HealthBar_Green'"));
+    HealthBarMediumMaterial = FindMaterial(TEXT("Material'/Game/Materials/UI/M_HealthBar_Yellow.M_HealthBar_Yellow'"));
+    HealthBarLowMaterial = FindMaterial(TEXT("Material'/Game/Materials/UI/M_HealthBar_Red.M_HealthBar_Red'"));
 }
 
 void AVQDamageablePawnTemplate::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
@@ -145,6 +142,8 @@ float AVQDamageablePawnTemplate::TakeDamage(float DamageAmount, const FDamageEve
             HealthBarBillboardComponent->SetVisibility(false);
             Die(DamageAmount, DamageEvent, EventInstigator, DamageCauser);
         }
+        APawn* NoiseInstigator = EventInstigator != nullptr ? EventInstigator->GetPawn() : this;
+        MakeNoise(1.0f, NoiseInstigator);
     }
     Server_HasTakenDamage(DamageAmount, PlainEvent, EventInstigator, DamageCauser);
     Client_CallHasTakenDamage(DamageAmount, PlainEvent, EventInstigator, DamageCauser);

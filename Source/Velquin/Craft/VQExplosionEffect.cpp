@@ -34,6 +34,11 @@ void AVQExplosionEffect::BeginPlay()
             Emitter->SetRelativeScale3D(RootComponent->GetComponentScale());
         }
     }
+    if (ExplosionSound != nullptr)
+    {
+        UGameplayStatics::SpawnSoundAtLocation(this, ExplosionSound, RootComponent->GetComponentLocation(),
+                                               FRotator::ZeroRotator, 1.0f, 1.0f, 0.0f);
+    }
 }
 
 void AVQExplosionEffect::Tick(float DeltaSeconds)

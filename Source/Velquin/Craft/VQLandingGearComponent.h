@@ -1,14 +1,18 @@
 #pragma once
 
 // The craft's landing gear: shows the gear state the pawn pushes to it and keeps the platforms its sensors
-// report, one entry per report.
+// report, one entry per report. It binds itself to every platform sensor attached below it and tells a platform
+// when its pawn landed on it or lifted off.
 
 #include "CoreMinimal.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Delegates/DelegateHandle.h"
 #include "VQLandingGearComponent.generated.h"
 
+class AVQLandablePawnTemplate;
 class AVQPlatformTemplate;
 class UVQLandingGearComponent;
+class UVQPlatformSensorComponent;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FIsLandedChangedDelegate, UVQLandingGearComponent*, LandingGear, bool,
                                              IsLanded);
@@ -39,13 +43,33 @@ public:
     UFUNCTION(BlueprintCallable)
     void ToggleLandingGear() { IsExtended = !IsExtended; }
 
-    // A sensor of this gear began or stopped overlapping a platform.
-    void OnPlatformSensed(USceneComponent* sensorComponent, AVQPlatformTemplate* platform);
-    void OnPlatformNoLongerSensed(USceneComponent* sensorComponent, AVQPlatformTemplate* platform);
+    // Tells every listed platform that still lists the pawn that it lifted off, then detaches. The gear keeps
+    // its list.
+    void DetachFromComponent(const FDetachmentTransformRules& DetachmentRules) override;
+
+    // A sensor of this gear began or stopped sensing a platform.
+    UFUNCTION()
+    void OnPlatformSensed(UVQPlatformSensorComponent* sensorComponent, AVQPlatformTemplate* platform);
+    UFUNCTION()
+    void OnPlatformNoLongerSensed(UVQPlatformSensorComponent* sensorComponent, AVQPlatformTemplate* platform);
+
+protected:
+    // Binds the sensors that content attached below the gear in its constructor.
+    void OnRegister() override;
+    void OnChildAttached(USceneComponent* ChildComponent) override;
+    void OnChildDetached(USceneComponent* ChildComponent) override;
 
 private:
+    // Binds a sensor's two events, once.
+    void BindSensor(USceneComponent* Child);
+    // The pawn that owns the gear; none on another actor.
+    AVQLandablePawnTemplate* GetPawn() const;
+
     bool IsExtended = false;
 
     UPROPERTY()
     TArray<AVQPlatformTemplate*> LandedOnPlatforms;
+
+    TMap<UVQPlatformSensorComponent*, FDelegateHandle> PlatformSensedHandles;
+    TMap<UVQPlatformSensorComponent*, FDelegateHandle> PlatformNoLongerSensedHandles;
 };

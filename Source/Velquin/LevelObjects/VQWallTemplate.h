@@ -1,6 +1,7 @@
 #pragma once
 
-// A solid, static part of a map: a craft destroyed against one has crashed.
+// A solid, static part of a map: a craft destroyed against one has crashed. Its mesh and collision come from
+// content; doors, obstacles and procedural walls are walls too.
 
 #include "CoreMinimal.h"
 #include "Foundation/VQEditorAccessibleActor.h"
@@ -10,4 +11,10 @@ UCLASS()
 class AVQWallTemplate : public AVQEditorAccessibleActor
 {
     GENERATED_BODY()
+
+public:
+    // Replicated; never ticks.
+    AVQWallTemplate();
+
+    void PostInitializeComponents() override;
 };

@@ -12,6 +12,7 @@
 #include "Foundation/VQNames.h"
 #include "GameFramework/ObserverPawn.h"
 #include "LevelObjects/VQPlayerSpawnPlatformTemplate.h"
+#include "LevelObjects/VQPopupMessageTemplate.h"
 #include "Maps/VQMapManagerSingleton.h"
 #include "MatchFlow/VQGameState.h"
 #include "MatchFlow/VQPlayerController.h"
@@ -20,6 +21,7 @@
 #include "Persistence/VQPersistentProgressManager.h"
 #include "Persistence/VQPersistentScoreManager.h"
 #include "UObject/ConstructorHelpers.h"
+#include "UObject/WeakObjectPtrTemplates.h"
 
 namespace
 {
@@ -193,6 +195,15 @@ int32 AVQInGameMode::GetPlayerTotalScore(AVQPlayerController* /*PlayerController
     return 0;
 }
 
+void AVQInGameMode::EndCurrentInGameState_Implementation(FName currentState, FName nextState)
+{
+    Super::EndCurrentInGameState_Implementation(currentState, nextState);
+    if (currentState == VQInGameState::Playing && nextState == VQInGameState::Ended)
+    {
+        HideShownPopupMessages();
+    }
+}
+
 void AVQInGameMode::BeginNewInGameState_Implementation(FName newState, FName prevState)
 {
     Super::BeginNewInGameState_Implementation(newState, prevState);
@@ -218,6 +229,26 @@ void AVQInGameMode::SetCraftsFrozen(bool bFrozen)
         if (It->HasAuthority())
         {
             It->OnRep_IsUnmovableAndIndestructibleAndIgnoringInput();
+        }
+    }
+}
+
+void AVQInGameMode::HideShownPopupMessages()
+{
+    // Taken first: the hidden events run scripts that may spawn or destroy markers.
+    TArray<TWeakObjectPtr<AVQPopupMessageTemplate>> Shown;
+    for (TActorIterator<AVQPopupMessageTemplate> It(GetWorld()); It; ++It)
+    {
+        if (It->GetIsMessageShown())
+        {
+            Shown.Add(*It);
+        }
+    }
+    for (const TWeakObjectPtr<AVQPopupMessageTemplate>& Marker : Shown)
+    {
+        if (Marker.IsValid())
+        {
+            Marker->HideMessage();
         }
     }
 }

@@ -56,6 +56,8 @@ public:
     TSubclassOf<UObject> InGameEventsClass;
 
 protected:
+    // After the base's: a match going from "Playing" to "Ended" hides every pop-up message still shown.
+    void EndCurrentInGameState_Implementation(FName currentState, FName nextState) override;
     void BeginNewInGameState_Implementation(FName newState, FName prevState) override;
 
     // The match's event hub; null before InitGame.
@@ -65,5 +67,6 @@ protected:
 private:
     void RunOutOfTime();
     void SetCraftsFrozen(bool bFrozen);
+    void HideShownPopupMessages();
     void RecordLocalWinners();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-// The in-game mode of the collect-cargo game: its game state, player state and event hub.
+// The in-game mode of the collect-cargo game: its game state, player state and event hub, and the winner's score
+// from the collect-cargo rules.
 
 #include "CoreMinimal.h"
 #include "MatchFlow/VQInGameMode.h"
@@ -13,4 +14,7 @@ class AVQInGameMode_CollectCargo : public AVQInGameMode
 
 public:
     AVQInGameMode_CollectCargo();
+
+    // The total of the collect-cargo score; 0 for an invalid score or without the game's game instance.
+    int32 GetPlayerTotalScore(AVQPlayerController* PlayerController) override;
 };

@@ -4,7 +4,10 @@
 #include "Craft/VQVelquinTemplate.h"
 #include "Engine/World.h"
 #include "Foundation/VQNames.h"
+#include "MatchFlow/VQCheatManager_InGame.h"
 #include "MatchFlow/VQGameState.h"
+#include "MatchFlow/VQPlayerCameraManager.h"
+#include "MatchFlow/VQPlayerInputSubController.h"
 #include "MatchFlow/VQPlayerStateSubController.h"
 #include "UI/VQInGameMenuWidget.h"
 #include "UI/VQInGameWidget.h"
@@ -17,13 +20,35 @@ AVQPlayerController::AVQPlayerController()
     bEnableClickEvents = true;
     PrimaryActorTick.bCanEverTick = true;
     PrimaryActorTick.TickGroup = TG_PostUpdateWork;
+    CheatClass = UVQCheatManager_InGame::StaticClass();
+    PlayerCameraManagerClass = AVQPlayerCameraManager::StaticClass();
 }
 
 void AVQPlayerController::PostInitializeComponents()
 {
     Super::PostInitializeComponents();
+    InputSubController = NewObject<UVQPlayerInputSubController>(this);
+    InputSubController->PCOwner = this;
     StateSubController = NewObject<UVQPlayerStateSubController>(this);
     StateSubController->PCOwner = this;
+}
+
+void AVQPlayerController::SetupInputComponent()
+{
+    Super::SetupInputComponent();
+    if (InputSubController != nullptr)
+    {
+        InputSubController->SetupInputComponent();
+    }
+}
+
+void AVQPlayerController::PlayerTick(float DeltaTime)
+{
+    Super::PlayerTick(DeltaTime);
+    if (InputSubController != nullptr)
+    {
+        InputSubController->PlayerTick(DeltaTime);
+    }
 }
 
 void AVQPlayerController::BeginPlay()

@@ -1,8 +1,8 @@
 #pragma once
 
-// The in-game player controller: the state sub-controller, the HUD and pause menu, the pause toggle, the
-// freeze on a win, and the player's requests to the server (spawn, suicide, craft switch) with the login
-// handshake.
+// The in-game player controller: the input and state sub-controllers, the HUD and pause menu, the pause
+// toggle, the freeze on a win, and the player's requests to the server (spawn, suicide, craft switch) with the
+// login handshake.
 
 #include "CoreMinimal.h"
 #include "MatchFlow/VQPlayerController_StateManaging.h"
@@ -11,6 +11,7 @@
 
 class UVQInGameMenuWidget;
 class UVQInGameWidget;
+class UVQPlayerInputSubController;
 class UVQPlayerStateSubController;
 
 UCLASS()
@@ -23,8 +24,12 @@ public:
 
     // Shows the HUD on a local controller.
     void BeginPlay() override;
-    // Makes the state sub-controller (on every copy).
+    // Makes the input and state sub-controllers (on every copy).
     void PostInitializeComponents() override;
+    // The engine's set-up, then the input sub-controller's bindings.
+    void SetupInputComponent() override;
+    // The engine's input processing, then the input sub-controller's thrust.
+    void PlayerTick(float DeltaTime) override;
 
     // Shows the pause menu when it is not on the viewport; does not pause.
     UFUNCTION(BlueprintCallable)
@@ -61,6 +66,7 @@ public:
     virtual bool Server_ClientWantsToSwitchToVelquin_Validate(const FString& velquinName);
     virtual void Server_ClientWantsToSwitchToVelquin_Implementation(const FString& velquinName);
 
+    UVQPlayerInputSubController* GetInputSubController() const { return InputSubController; }
     UVQPlayerStateSubController* GetStateSubController() const { return StateSubController; }
     UVQInGameWidget* GetInGameWidget() const { return InGameWidget; }
     UVQInGameMenuWidget* GetInGameMenuWidget() const { return InGameMenuWidget; }
@@ -74,6 +80,9 @@ public:
 protected:
     // "Playing" lets move input through again; "Won" freezes the craft and ignores move input.
     void BeginNewInGamePlayerState_Implementation(FName newState, FName prevState) override;
+
+    UPROPERTY()
+    UVQPlayerInputSubController* InputSubController = nullptr;
 
     UPROPERTY()
     UVQPlayerStateSubController* StateSubController = nullptr;

@@ -113,6 +113,8 @@ TEST_F(MatchNetworkTest, AClientsSuicideRequestDamagesItsOwnCraftOnTheServer)
     ASSERT_TRUE(Net->StepUntil([&] { return OwnInGamePlayerState(0) == VQInGamePlayerState::Playing; }));
     AVQMatchTestCraft* ServerCraft = Cast<AVQMatchTestCraft>(ServerSideOf(0)->GetPawn());
     ASSERT_NE(ServerCraft, nullptr);
+    // Kept alive by the damage, so that its log can be read after it.
+    ServerCraft->CanBeDestroyed = false;
     ClientSideOf(0)->Server_ReceiveClientWantsToSuicide();
     ASSERT_TRUE(Net->StepUntil([&] { return !ServerCraft->DamageLog.IsEmpty(); }, 5));
     EXPECT_EQ(U8Log(ServerCraft->DamageLog), (std::vector<std::string>{"100 none " + U8(ServerSideOf(0)->GetName()) +

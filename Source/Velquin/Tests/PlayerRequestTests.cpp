@@ -32,6 +32,8 @@ TEST_F(PlayerRequestTest, SpawnAndSuicideAreAcceptedOnlyInTheirStates)
         SCOPED_TRACE(U8(Case.State.ToString()));
         AVQMatchTestCraft* Craft = SpawnCraft();
         ASSERT_NE(Craft, nullptr);
+        // Kept alive by the suicide's damage, so that what follows can still see it.
+        Craft->CanBeDestroyed = false;
         PC->PendingInGamePlayerState = None;
         PlayerStateOf(PC)->SetInGamePlayerState(Case.State);
 

@@ -179,4 +179,37 @@ TEST_F(LoadHelpersTest, PreviousNamesOfAClassComeFromItsRedirects)
     UObjectTesting::ResetForTesting();
     EXPECT_TRUE(FLinkerLoad::FindPreviousNamesForClass(TEXT("/Script/CoreUObjectTests.TestObject"), false).IsEmpty());
 }
+
+// A package made in code: one object, as content written in code makes its assets.
+int32 CompiledInMakerRuns = 0;
+
+void MakeCompiledInAsset(UPackage& Package)
+{
+    ++CompiledInMakerRuns;
+    UTestObject* Asset = NewObject<UTestObject>(&Package, TEXT("Made"), RF_Public | RF_NeedPostLoad);
+    Asset->Count = 7;
+}
+
+const FRegisterCompiledInPackage RegisterCompiledInAsset(TEXT("/Game/Tests/CompiledIn/Made"), &MakeCompiledInAsset);
+
+TEST_F(LoadPackageLoaderTest, CompiledInPackagesAreMadeOnLoadAndMadeAgainAfterAReset)
+{
+    CompiledInMakerRuns = 0;
+    UTestObject* Asset = LoadObject<UTestObject>(nullptr, TEXT("TestObject'/Game/Tests/CompiledIn/Made.Made'"));
+    ASSERT_NE(Asset, nullptr);
+    EXPECT_EQ(Asset->Count, 7);
+    EXPECT_EQ(Asset->PostLoadCalls, 1);
+    EXPECT_EQ(LoadObject<UTestObject>(nullptr, TEXT("/game/tests/compiledin/made")), Asset) << "names ignore case";
+    EXPECT_EQ(CompiledInMakerRuns, 1);
+
+    // A reset frees the asset; the registration stays, so the next load makes a new one.
+    UObjectTesting::ResetForTesting();
+    EXPECT_EQ(FindPackage(nullptr, TEXT("/Game/Tests/CompiledIn/Made")), nullptr);
+    UTestObject* Again = LoadObject<UTestObject>(nullptr, TEXT("/Game/Tests/CompiledIn/Made.Made"));
+    ASSERT_NE(Again, nullptr);
+    EXPECT_EQ(Again->Count, 7);
+    EXPECT_EQ(CompiledInMakerRuns, 2);
+    EXPECT_EQ(LoadObject<UTestObject>(nullptr, TEXT("/Game/Tests/CompiledIn/Other.Other"), nullptr, LOAD_Quiet),
+              nullptr);
+}
 }

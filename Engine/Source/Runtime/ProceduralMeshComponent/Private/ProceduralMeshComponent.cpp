@@ -9,6 +9,27 @@ namespace
 {
 // Triangles whose area seen in the play plane (X-Z) is below this (cm^2) add no collision.
 constexpr float MinPlaneArea = 1.0e-3f;
+// Nor do triangles with two corners closer than this in the play plane (cm): the physics would take them as
+// one point and be left with a piece of two corners.
+constexpr float MinPlaneCornerDistance = 0.5f;
+
+float PlaneDistanceSquared(const FVector& A, const FVector& B)
+{
+    return FMath::Square(B.X - A.X) + FMath::Square(B.Z - A.Z);
+}
+
+// Whether the world-space triangle makes a collision piece in the play plane.
+bool IsSolidInPlane(const FVector& A, const FVector& B, const FVector& C)
+{
+    constexpr float MinDistanceSquared = MinPlaneCornerDistance * MinPlaneCornerDistance;
+    if (PlaneDistanceSquared(A, B) < MinDistanceSquared || PlaneDistanceSquared(B, C) < MinDistanceSquared ||
+        PlaneDistanceSquared(C, A) < MinDistanceSquared)
+    {
+        return false;
+    }
+    const float PlaneArea = 0.5f * FMath::Abs((B.X - A.X) * (C.Z - A.Z) - (B.Z - A.Z) * (C.X - A.X));
+    return PlaneArea >= MinPlaneArea;
+}
 }
 
 void FProcMeshSection::Reset()
@@ -161,11 +182,9 @@ void UProceduralMeshComponent::GetCollisionGeometry(const FTransform& WorldTrans
                 Section.ProcVertexBuffer[Section.ProcIndexBuffer[First + 1]].Position,
                 Section.ProcVertexBuffer[Section.ProcIndexBuffer[First + 2]].Position,
             };
-            const FVector A = WorldTransform.TransformPosition(Corners[0]);
-            const FVector B = WorldTransform.TransformPosition(Corners[1]);
-            const FVector C = WorldTransform.TransformPosition(Corners[2]);
-            const float PlaneArea = 0.5f * FMath::Abs((B.X - A.X) * (C.Z - A.Z) - (B.Z - A.Z) * (C.X - A.X));
-            if (PlaneArea >= MinPlaneArea)
+            if (IsSolidInPlane(WorldTransform.TransformPosition(Corners[0]),
+                               WorldTransform.TransformPosition(Corners[1]),
+                               WorldTransform.TransformPosition(Corners[2])))
             {
                 OutGeometry.AddConvex(WorldTransform, Corners);
             }

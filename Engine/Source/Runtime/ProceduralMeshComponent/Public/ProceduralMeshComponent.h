@@ -2,7 +2,8 @@
 
 // UProceduralMeshComponent: a mesh built at run time from sections of vertices and triangles. Headless it is
 // the sections' data, their bounds and, for the sections made with collision, their collision: each triangle
-// is a convex piece (those that are flat in the play plane add nothing).
+// is a convex piece (those that are flat in the play plane, or have two corners all but one there, add
+// nothing).
 
 #include "CoreMinimal.h"
 #include "Components/MeshComponent.h"

@@ -108,3 +108,56 @@ TEST_F(ProceduralMesh, OnlyCollisionSectionsBlockTraces)
     Mesh->ClearMeshSection(0);
     EXPECT_FALSE(TraceDown(1050.0f, Hit));
 }
+
+// Degenerate pieces of a mesh made with collision: two corners all but one in the play plane, a quad whose
+// sides coincide, and a bow-tie join (x running backwards) split into triangles.
+struct FDegenerateSection
+{
+    const char* Name;
+    TArray<FVector> Vertices;
+    TArray<int32> Triangles;
+};
+
+class ProceduralMeshDegenerate : public ProceduralMesh, public ::testing::WithParamInterface<FDegenerateSection>
+{
+};
+
+TEST_P(ProceduralMeshDegenerate, PiecesWithoutAreaInThePlaneAreLeftOutAndTheRestStillBlocks)
+{
+    AddWallSection(*Mesh, 0, true);
+    const FDegenerateSection& Case = GetParam();
+    Mesh->CreateMeshSection(1, Case.Vertices, Case.Triangles, {}, {}, {}, {}, true);
+    World->Tick(LEVELTICK_All, 1.0f / 60.0f);
+
+    FHitResult Hit;
+    ASSERT_TRUE(TraceDown(1050.0f, Hit)) << Case.Name;
+    EXPECT_EQ(Hit.GetComponent(), Mesh) << Case.Name;
+    EXPECT_NEAR(Hit.ImpactPoint.Z, 200.0f, 0.01f) << Case.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProceduralMesh, ProceduralMeshDegenerate,
+    ::testing::Values(
+        // Corners 0.02 apart that are not neighbours in x order: the physics would merge them into one point.
+        FDegenerateSection{"near corners",
+                           {FVector(300.0f, 0.0f, 0.0f), FVector(300.01f, 0.0f, 500.0f), FVector(300.02f, 0.0f, 0.01f)},
+                           {0, 1, 2}},
+        // Two segments at the same x: the front and back quads have no area.
+        FDegenerateSection{"coinciding segments",
+                           {FVector(400.0f, 175.0f, 0.0f), FVector(400.0f, 175.0f, 200.0f),
+                            FVector(400.0f, 175.0f, 0.0f), FVector(400.0f, 175.0f, 200.0f)},
+                           {0, 1, 3, 1, 2, 3, 2, 3, 0}},
+        // A join whose far segment is upside down: the quad crosses itself.
+        FDegenerateSection{"bow tie",
+                           {FVector(500.0f, 175.0f, 0.0f), FVector(500.0f, 175.0f, 200.0f),
+                            FVector(600.0f, 175.0f, 0.0f), FVector(600.0f, 175.0f, 200.0f)},
+                           {2, 3, 0, 3, 1, 0}}),
+    [](const ::testing::TestParamInfo<FDegenerateSection>& Info)
+    {
+        std::string Name = Info.param.Name;
+        for (char& Letter : Name)
+        {
+            Letter = Letter == ' ' ? '_' : Letter;
+        }
+        return Name;
+    });

@@ -3,8 +3,12 @@
 #include "Components/BoxComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Craft/VQLandingGearComponent.h"
+#include "Craft/VQPlatformSensorComponent.h"
 #include "Craft/VQThrusterComponent.h"
+#include "Engine/SkeletalMesh.h"
+#include "Meshes/Craft/LandingGearMesh.h"
 #include "Particles/ParticleSystemComponent.h"
+#include "UObject/ConstructorHelpers.h"
 
 namespace
 {
@@ -18,12 +22,20 @@ constexpr float FuelPerSecondAtFullPower = 20.0f;
 // The side thrusters sit this far above the centre of mass, so that side thrust also pitches the craft (and
 // levelling with the gear out can turn it back upright).
 constexpr float SideThrusterHeight = 10.0f;
+
+// The platform sensors under the gear: thin boxes fore and aft whose lower half reaches below the hull's bottom
+// (20 below the centre), so that they overlap a platform the hull rests on.
+constexpr float SensorOffsetX = 40.0f;
+constexpr float SensorCentreAboveGear = 20.0f;
+const FVector SensorExtent(10.0f, 30.0f, 5.0f);
 }
 
 ABP_UFOVelquin_C::ABP_UFOVelquin_C()
 {
     CapsuleComponent->SetCapsuleSize(60.0f, 60.0f, false);
     CapsuleComponent->SetSimulatePhysics(true);
+    // The body reports its contacts: the craft judges crashes, enemy contact and projectile hits from them.
+    CapsuleComponent->SetNotifyRigidBodyCollision(true);
 
     Mass = 100.0f;
     LinearStoppingFactor = 0.5f;
@@ -43,6 +55,19 @@ ABP_UFOVelquin_C::ABP_UFOVelquin_C()
     LandingGear->SetupAttachment(CapsuleComponent);
     LandingGear->SetRelativeLocation(FVector(0.0f, 0.0f, -40.0f));
     LandingGear->ComponentTags.Add(FName(TEXT("IsLandingGear")));
+    // The craft stands on the gear's skids, not on its hull.
+    const ConstructorHelpers::FObjectFinder<USkeletalMesh> GearMesh(VQLandingGearMesh::Path);
+    LandingGear->SetSkeletalMesh(GearMesh.Object);
+    LandingGear->SetCollisionProfileName(TEXT("BlockAllDynamic"));
+    for (const float X : {-SensorOffsetX, SensorOffsetX})
+    {
+        UVQPlatformSensorComponent* Sensor = CreateDefaultSubobject<UVQPlatformSensorComponent>(
+            X < 0.0f ? TEXT("PlatformSensor_Back") : TEXT("PlatformSensor_Front"));
+        Sensor->SetupAttachment(LandingGear);
+        Sensor->SetRelativeLocation(FVector(X, 0.0f, SensorCentreAboveGear));
+        Sensor->SetBoxExtent(SensorExtent, false);
+        Sensor->SetCollisionProfileName(TEXT("OverlapAllDynamic"));
+    }
 
     AddThruster(TEXT("Up_0"), FVector(-30.0f, 0.0f, -20.0f), FRotator(0.0f, 0.0f, 0.0f), UpThrustStrength);
     AddThruster(TEXT("Up_1"), FVector(30.0f, 0.0f, -20.0f), FRotator(0.0f, 0.0f, 0.0f), UpThrustStrength);

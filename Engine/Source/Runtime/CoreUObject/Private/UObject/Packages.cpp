@@ -15,6 +15,25 @@ TArray<TPair<FString, IPackageLoader*>>& GetPackageLoaders()
     return *Loaders;
 }
 
+TArray<TPair<FString, FCompiledInPackageMaker>>& GetCompiledInPackages()
+{
+    static TArray<TPair<FString, FCompiledInPackageMaker>>* Packages =
+        new TArray<TPair<FString, FCompiledInPackageMaker>>();
+    return *Packages;
+}
+
+FCompiledInPackageMaker FindCompiledInPackageMaker(const FString& PackageName)
+{
+    for (const TPair<FString, FCompiledInPackageMaker>& Entry : GetCompiledInPackages())
+    {
+        if (Entry.Key.Equals(PackageName, ESearchCase::IgnoreCase))
+        {
+            return Entry.Value;
+        }
+    }
+    return nullptr;
+}
+
 UPackage* FindPackageByName(const TCHAR* PackageName)
 {
     UObject* Found = FUObjectRegistry::Get().FindChild(nullptr, FName(PackageName));
@@ -102,6 +121,13 @@ UPackage* LoadPackage(UPackage* InOuter, const TCHAR* InLongPackageName, uint32)
         return Existing;
     }
     const FString PackageName(InLongPackageName);
+    if (const FCompiledInPackageMaker Maker = FindCompiledInPackageMaker(PackageName))
+    {
+        UPackage* Package = CreatePackage(*PackageName);
+        Maker(*Package);
+        PostLoadPackage(Package);
+        return Package;
+    }
     for (const TPair<FString, IPackageLoader*>& Entry : TArray<TPair<FString, IPackageLoader*>>(GetPackageLoaders()))
     {
         if (!PackageName.StartsWith(Entry.Key))
@@ -120,6 +146,12 @@ UPackage* LoadPackage(UPackage* InOuter, const TCHAR* InLongPackageName, uint32)
 void RegisterPackageLoader(const FString& RootPath, IPackageLoader& Loader)
 {
     GetPackageLoaders().Add(TPair<FString, IPackageLoader*>(RootPath, &Loader));
+}
+
+void RegisterCompiledInPackage(const TCHAR* PackageName, FCompiledInPackageMaker Maker)
+{
+    check(PackageName != nullptr && Maker != nullptr);
+    GetCompiledInPackages().Add(TPair<FString, FCompiledInPackageMaker>(FString(PackageName), Maker));
 }
 
 void UnregisterPackageLoader(IPackageLoader& Loader)

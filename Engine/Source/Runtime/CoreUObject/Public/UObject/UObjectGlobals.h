@@ -127,6 +127,21 @@ public:
 void RegisterPackageLoader(const FString& RootPath, IPackageLoader& Loader);
 void UnregisterPackageLoader(IPackageLoader& Loader);
 
+// A content package that the program makes itself (content written in code, such as a material): Maker fills
+// the package with its objects when the package is loaded and is not in memory, before any loader is asked.
+// Registrations are kept by ResetForTesting, so that a package a reset freed is made again by its next load.
+using FCompiledInPackageMaker = void (*)(UPackage& Package);
+void RegisterCompiledInPackage(const TCHAR* PackageName, FCompiledInPackageMaker Maker);
+
+// Registers a compiled-in package from a static initialiser.
+struct FRegisterCompiledInPackage
+{
+    FRegisterCompiledInPackage(const TCHAR* PackageName, FCompiledInPackageMaker Maker)
+    {
+        RegisterCompiledInPackage(PackageName, Maker);
+    }
+};
+
 // ---- Finding ----
 
 // Finds an object in memory.

@@ -9,6 +9,9 @@ namespace
 const FName NAME_Default(TEXT("Default"));
 const FName NAME_Fixed(TEXT("Fixed"));
 const FName NAME_FirstPerson(TEXT("FirstPerson"));
+const FName NAME_ThirdPerson(TEXT("ThirdPerson"));
+const FName NAME_FreeCam(TEXT("FreeCam"));
+const FName NAME_FreeCamDefault(TEXT("FreeCam_Default"));
 
 // The view Alpha of the way from A to B (rotation the short way round).
 FMinimalViewInfo BlendViews(const FMinimalViewInfo& A, const FMinimalViewInfo& B, float Alpha)
@@ -263,6 +266,14 @@ void APlayerCameraManager::UpdateViewTarget(FTViewTarget& OutVT, float DeltaTime
     else if (CameraStyle == NAME_FirstPerson)
     {
         OutVT.Target->GetActorEyesViewPoint(OutVT.POV.Location, OutVT.POV.Rotation);
+    }
+    else if (CameraStyle == NAME_ThirdPerson || CameraStyle == NAME_FreeCam || CameraStyle == NAME_FreeCamDefault)
+    {
+        const FRotator Rotation =
+            CameraStyle == NAME_ThirdPerson ? OutVT.Target->GetActorRotation() : PCOwner->GetControlRotation();
+        OutVT.POV.Location = OutVT.Target->GetActorLocation() + Rotation.RotateVector(FreeCamOffset)
+            - Rotation.Vector() * FreeCamDistance;
+        OutVT.POV.Rotation = Rotation;
     }
     else
     {

@@ -345,6 +345,21 @@ void UWorld::RemoveOnActorSpawnedHandler(FDelegateHandle InHandle)
     OnActorSpawned.Remove(InHandle);
 }
 
+FDelegateHandle UWorld::AddOnNoiseMadeHandler(const FOnNoiseMade::FDelegate& InHandler)
+{
+    return OnNoiseMade.Add(InHandler);
+}
+
+void UWorld::RemoveOnNoiseMadeHandler(FDelegateHandle InHandle)
+{
+    OnNoiseMade.Remove(InHandle);
+}
+
+void UWorld::ReportNoise(AActor* NoiseMaker, float Loudness, APawn* NoiseInstigator, const FVector& NoiseLocation)
+{
+    OnNoiseMade.Broadcast(NoiseMaker, Loudness, NoiseInstigator, NoiseLocation);
+}
+
 // ---- Travel ----
 
 bool UWorld::ServerTravel(const FString& InURL, bool bAbsolute, bool)

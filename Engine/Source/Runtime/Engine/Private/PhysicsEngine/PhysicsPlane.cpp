@@ -20,10 +20,14 @@ float Cross(const b2Vec2& O, const b2Vec2& A, const b2Vec2& B)
 TArray<b2Vec2> ConvexHull(TArray<b2Vec2> Points)
 {
     Points.Sort([](const b2Vec2& A, const b2Vec2& B) { return A.x < B.x || (A.x == B.x && A.y < B.y); });
+    // Welded against every point kept so far, not only the previous one: two points can be close in the plane
+    // and still lie apart in the x-sorted order (Box2D refuses a polygon whose corners it would weld).
     TArray<b2Vec2> Unique;
     for (const b2Vec2& Point : Points)
     {
-        if (Unique.Num() == 0 || b2DistanceSquared(Unique.Last(), Point) > WeldDistance * WeldDistance)
+        const bool bNearKeptPoint = Unique.ContainsByPredicate(
+            [&Point](const b2Vec2& Kept) { return b2DistanceSquared(Kept, Point) <= WeldDistance * WeldDistance; });
+        if (!bNearKeptPoint)
         {
             Unique.Add(Point);
         }

@@ -147,9 +147,18 @@ public:
     UPROPERTY(EditAnywhere, BlueprintReadWrite)
     uint8 bDefaultConstrainAspectRatio : 1;
 
-    // The kind of camera ("Default"): "Fixed" keeps the last view; "FirstPerson" views through the target's eyes.
+    // The kind of camera ("Default"): "Fixed" keeps the last view; "FirstPerson" views through the target's eyes;
+    // "ThirdPerson" stands FreeCamDistance behind the target along its rotation, "FreeCam" and "FreeCam_Default"
+    // along the owner's control rotation. Any other style lets UpdateViewTargetInternal write the view.
     UPROPERTY(EditAnywhere, BlueprintReadWrite)
     FName CameraStyle;
+
+    // How far behind its target the third-person and free cameras stand, and their offset in the view's frame.
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    float FreeCamDistance = 256.0f;
+
+    UPROPERTY(EditAnywhere, BlueprintReadWrite)
+    FVector FreeCamOffset = FVector::ZeroVector;
 
     // Holds the field of view (degrees) at FOV from the next update on, until UnlockFOV.
     UFUNCTION(BlueprintCallable)

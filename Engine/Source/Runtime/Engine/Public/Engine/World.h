@@ -35,6 +35,8 @@ class UPackage;
 class UNetDriver;
 
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnActorSpawned, AActor*);
+// A noise: its maker, loudness, instigator and location (see AActor::MakeNoise).
+DECLARE_MULTICAST_DELEGATE_FourParams(FOnNoiseMade, AActor*, float, APawn*, const FVector&);
 
 UCLASS()
 class UWorld : public UObject
@@ -227,6 +229,11 @@ public:
     FDelegateHandle AddOnActorSpawnedHandler(const FOnActorSpawned::FDelegate& InHandler);
     void RemoveOnActorSpawnedHandler(FDelegateHandle InHandle);
 
+    // Called with every noise reported in this world (AActor::MakeNoise), for the AI's hearing.
+    FDelegateHandle AddOnNoiseMadeHandler(const FOnNoiseMade::FDelegate& InHandler);
+    void RemoveOnNoiseMadeHandler(FDelegateHandle InHandle);
+    void ReportNoise(AActor* NoiseMaker, float Loudness, APawn* NoiseInstigator, const FVector& NoiseLocation);
+
     // ---- Play ----
 
     // Registers the components of the actors already in the levels (loaded ones) and initialises those not
@@ -348,6 +355,7 @@ private:
     TUniquePtr<FTimerManager> TimerManager;
     TUniquePtr<FTickTaskManager> TickTaskManager;
     FOnActorSpawned OnActorSpawned;
+    FOnNoiseMade OnNoiseMade;
 
     ENetMode NetMode = NM_Standalone;
     bool bBegunPlay = false;

@@ -182,6 +182,10 @@ public:
         return static_cast<T*>(FindComponentByClass(T::StaticClass()));
     }
 
+    // The world box around the bounds of the actor's registered primitive components: those with collision
+    // enabled, or all of them when bNonColliding. Empty (invalid) when there are none.
+    FBox GetComponentsBoundingBox(bool bNonColliding = false) const;
+
     // Components made at run time and kept with the actor's own (for editing and saving).
     void AddInstanceComponent(UActorComponent* Component);
     void RemoveInstanceComponent(UActorComponent* Component);
@@ -458,6 +462,15 @@ public:
     FTakeRadialDamageSignature OnTakeRadialDamage;
     UPROPERTY(BlueprintAssignable)
     FTakeAnyDamageSignature OnTakeAnyDamage;
+
+    // ---- Noise ----
+
+    // Reports a noise for whatever listens (the AI's hearing) through the world's noise event: made by this
+    // actor, caused by NoiseInstigator (this actor's instigator when null), heard at NoiseLocation (the
+    // instigator's location when zero). Nothing on a network client or without an instigator.
+    UFUNCTION(BlueprintCallable)
+    void MakeNoise(float Loudness = 1.0f, APawn* NoiseInstigator = nullptr,
+                   FVector NoiseLocation = FVector::ZeroVector);
 
 protected:
     // The damage a point event deals (the amount as given).

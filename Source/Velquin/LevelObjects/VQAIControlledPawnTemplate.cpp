@@ -1,0 +1,8 @@
+#include "LevelObjects/VQAIControlledPawnTemplate.h"
+
+#include "LevelObjects/VQAIController.h"
+
+AVQAIControlledPawnTemplate::AVQAIControlledPawnTemplate()
+{
+    AIControllerClass = AVQAIController::StaticClass();
+}

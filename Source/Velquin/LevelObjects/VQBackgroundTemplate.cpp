@@ -1,0 +1,11 @@
+#include "LevelObjects/VQBackgroundTemplate.h"
+
+AVQBackgroundTemplate::AVQBackgroundTemplate()
+{
+    PrimaryActorTick.bCanEverTick = true;
+}
+
+void AVQBackgroundTemplate::PostInitializeComponents()
+{
+    Super::PostInitializeComponents();
+}

@@ -1,0 +1,6 @@
+#include "LevelObjects/VQEnemyTemplate.h"
+
+AVQEnemyTemplate::AVQEnemyTemplate()
+{
+    FullHealth = 1.0f;
+}

@@ -1,0 +1,7 @@
+#include "LevelObjects/VQHoloSymbol.h"
+
+AVQHoloSymbol::AVQHoloSymbol()
+{
+    PrimaryActorTick.bCanEverTick = true;
+    SetReplicates(true);
+}

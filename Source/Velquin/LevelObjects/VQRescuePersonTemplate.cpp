@@ -1,0 +1,11 @@
+#include "LevelObjects/VQRescuePersonTemplate.h"
+
+AVQRescuePersonTemplate::AVQRescuePersonTemplate()
+{
+    PrimaryActorTick.bCanEverTick = true;
+    SetReplicates(true);
+}
+
+void AVQRescuePersonTemplate::Rescue_Implementation()
+{
+}

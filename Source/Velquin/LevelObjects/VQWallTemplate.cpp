@@ -1,0 +1,12 @@
+#include "LevelObjects/VQWallTemplate.h"
+
+AVQWallTemplate::AVQWallTemplate()
+{
+    PrimaryActorTick.bCanEverTick = false;
+    SetReplicates(true);
+}
+
+void AVQWallTemplate::PostInitializeComponents()
+{
+    Super::PostInitializeComponents();
+}
