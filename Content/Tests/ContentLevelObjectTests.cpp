@@ -150,6 +150,57 @@ TEST_F(ContentLevelObjectTest, TheCargoIndicatorsFollowTheCargoLeftAndWaiting)
     EXPECT_EQ(Destination->GetTotalCargoAmountUnloaded(), 1);
 }
 
+TEST_F(ContentLevelObjectTest, TheFuelPlatformFillsALandedCraftsTank)
+{
+    WriteTestMap("Fuel", {{"Actors/LevelObjects/Platforms/BP_FuelPlatform", "Fuel", 800.0f, 0.0f, ""}});
+    AVQVelquinTemplate* Pawn = PlayTestMapWithCraft("Fuel");
+    ASSERT_NE(Pawn, nullptr);
+    Pawn->ConsumeFuel(500.0f);
+    PlaceCraft(800.0f, VQPlatformContent::SlabHalfHeight + 25.0f);
+    ASSERT_TRUE(TickUntil([Pawn] { return Pawn->IsLanded(); }, OneSecond / 2));
+    const float Landed = Pawn->GetRemainingFuel();
+    TickFrames(OneSecond);
+    EXPECT_NEAR(Pawn->GetRemainingFuel() - Landed, 100.0f, 2.0f) << "100 a second";
+}
+
+// ---- The map's edge ----
+
+struct FBoundsCase
+{
+    const char* Name;
+    float X;
+    bool bLost;
+};
+
+void PrintTo(const FBoundsCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class ContentBoundsTest : public ContentLevelObjectTest, public ::testing::WithParamInterface<FBoundsCase>
+{
+};
+
+TEST_P(ContentBoundsTest, ACraftBeyondTheMarginOfTheEdgeIsLost)
+{
+    // The default box reaches 1920 to each side; the content's margin is 150.
+    WriteTestMap("Bounds", {{"Actors/LevelObjects/BP_MapBoundaries", "Boundaries", 0.0f, 0.0f, ""}});
+    ASSERT_NE(PlayTestMapWithCraft("Bounds"), nullptr);
+    PlaceCraft(GetParam().X, 0.0f);
+    TickFrames(2);
+    EXPECT_EQ(PlayerState(), GetParam().bLost ? "Lost" : "Playing");
+}
+
+const FBoundsCase BoundsCases[] = {
+    {"InsideTheBox", 1800.0f, false},
+    {"WithinTheMargin", 2050.0f, false},
+    {"BeyondTheMargin", 2100.0f, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edge, ContentBoundsTest, ::testing::ValuesIn(BoundsCases),
+                         [](const ::testing::TestParamInfo<FBoundsCase>& Info)
+                         { return std::string(Info.param.Name); });
+
 // ---- Pickups ----
 
 struct FPickupCase

@@ -47,12 +47,6 @@ public:
     // its list.
     void DetachFromComponent(const FDetachmentTransformRules& DetachmentRules) override;
 
-    // A sensor of this gear began or stopped sensing a platform.
-    UFUNCTION()
-    void OnPlatformSensed(UVQPlatformSensorComponent* sensorComponent, AVQPlatformTemplate* platform);
-    UFUNCTION()
-    void OnPlatformNoLongerSensed(UVQPlatformSensorComponent* sensorComponent, AVQPlatformTemplate* platform);
-
 protected:
     // Binds the sensors that content attached below the gear in its constructor.
     void OnRegister() override;
@@ -60,11 +54,19 @@ protected:
     void OnChildDetached(USceneComponent* ChildComponent) override;
 
 private:
+    // A sensor of this gear began or stopped sensing a platform.
+    UFUNCTION()
+    void OnPlatformSensed(UVQPlatformSensorComponent* sensorComponent, AVQPlatformTemplate* platform);
+    UFUNCTION()
+    void OnPlatformNoLongerSensed(UVQPlatformSensorComponent* sensorComponent, AVQPlatformTemplate* platform);
+
     // Binds a sensor's two events, once.
     void BindSensor(USceneComponent* Child);
     // The pawn that owns the gear; none on another actor.
     AVQLandablePawnTemplate* GetPawn() const;
 
+    // The gear state as this gear shows it: a copy of the pawn's flag, pushed by the pawn.
+    UPROPERTY()
     bool IsExtended = false;
 
     UPROPERTY()

@@ -61,5 +61,6 @@ private:
     static FText GetLooseReason(const AActor* DamageCauser);
 
     // Game times of the slow obstacle hits of the last second, oldest first.
+    UPROPERTY()
     TArray<float> TimeStampsOfLastWallCollisions;
 };

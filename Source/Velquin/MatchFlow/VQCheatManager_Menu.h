@@ -4,9 +4,10 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/CheatManager.h"
+#include "MatchFlow/VQPlayerController_Menu.h"
 #include "VQCheatManager_Menu.generated.h"
 
-UCLASS(Within = PlayerController)
+UCLASS(Within = VQPlayerController_Menu)
 class UVQCheatManager_Menu : public UCheatManager
 {
     GENERATED_BODY()

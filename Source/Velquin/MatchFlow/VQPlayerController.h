@@ -39,8 +39,9 @@ public:
     UFUNCTION(BlueprintCallable)
     void TogglePause();
 
-    void HideUI();
-    void ShowUI();
+    // The console's HideUI and ShowUI: the HUD stays on the viewport, hidden or visible.
+    void HideUI() override;
+    void ShowUI() override;
 
     UFUNCTION(Client, Reliable)
     void Client_ServerRequestsPlayerState();

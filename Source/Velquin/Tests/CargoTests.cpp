@@ -130,6 +130,45 @@ TEST_F(CargoTest, OnlyTheServerMovesCargoAndWithoutAnInGameModeThereIsNoGate)
     }
 }
 
+// A unit that was due but could not move (hold full at a source, empty at a destination) goes in the first tick
+// that allows it, and the next one waits a fresh interval.
+TEST_F(CargoTest, AUnitThatCouldNotMoveWhenDueGoesInTheFirstTickThatAllowsIt)
+{
+    const struct
+    {
+        const char* Name;
+        bool bSource;
+        float UsedWhileBlocked;
+        float UsedOnceFree;
+        float UsedAfterFirstUnit;
+        float UsedAfterSecondUnit;
+    } Cases[] = {
+        {"source, hold full", true, 3.0f, 1.0f, 2.0f, 3.0f},
+        {"destination, hold empty", false, 0.0f, 2.0f, 1.0f, 0.0f},
+    };
+    StartMatch(AVQInGameMode_CollectCargo::StaticClass());
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        AVQPlatformTemplate* Platform =
+            Case.bSource ? static_cast<AVQPlatformTemplate*>(SpawnAt<AVQPlatformTestSourcePlatform>(FVector::ZeroVector))
+                         : SpawnAt<AVQPlatformTestDestinationPlatform>(FVector::ZeroVector);
+        AVQPlatformTestCraft* Craft = SpawnCraftOnPlatform();
+        Craft->SetHold(3.0f, Case.UsedWhileBlocked);
+        Step(1.0f, 3);
+        EXPECT_FLOAT_EQ(Craft->GetUsedCargoSpaceValue(), Case.UsedWhileBlocked);
+        Craft->SetHold(3.0f, Case.UsedOnceFree);
+        Step(0.01f);
+        EXPECT_FLOAT_EQ(Craft->GetUsedCargoSpaceValue(), Case.UsedAfterFirstUnit) << "the timer ran on below zero";
+        Step(0.95f);
+        EXPECT_FLOAT_EQ(Craft->GetUsedCargoSpaceValue(), Case.UsedAfterFirstUnit) << "a fresh interval";
+        Step(0.1f);
+        EXPECT_FLOAT_EQ(Craft->GetUsedCargoSpaceValue(), Case.UsedAfterSecondUnit);
+        Platform->Destroy();
+        Craft->Destroy();
+    }
+}
+
 TEST_F(CargoTest, ACraftThatLandsAgainWaitsAFullInterval)
 {
     StartMatch(AVQInGameMode_CollectCargo::StaticClass());
@@ -286,6 +325,14 @@ TEST_F(CargoTest, TheHoldCountsWholeUnits)
     }
 }
 
+TEST(CargoDefaults, AHoldOfTenStartsEmpty)
+{
+    const AVQCargoTransportingPawnTemplate* Defaults = GetDefault<AVQCargoTransportingPawnTemplate>();
+    EXPECT_EQ(Defaults->GetTotalCargoSpace(), 10);
+    EXPECT_EQ(Defaults->GetUsedCargoSpace(), 0);
+    EXPECT_EQ(Defaults->GetRemainingCargoSpace(), 10);
+}
+
 TEST_F(CargoTest, LoadingAndUnloadingStopAtTheHoldsEdgesButCountTheAmountAsked)
 {
     StartMatch(AVQInGameMode_CollectCargo::StaticClass());
@@ -316,6 +363,16 @@ TEST_F(CargoTest, LoadingAndUnloadingStopAtTheHoldsEdgesButCountTheAmountAsked)
     EXPECT_EQ(Craft->GetUsedCargoSpace(), 1);
     EXPECT_EQ(CollectCargoState()->GetTotalCargoThatHasBeenCollected(), 6);
     EXPECT_TRUE(TakeHeard().empty());
+}
+
+TEST_F(CargoTest, OnlyACopyWithAuthorityCountsWhatItLoads)
+{
+    StartMatch(AVQInGameMode_CollectCargo::StaticClass());
+    AVQPlatformTestCraft* Craft = SpawnCraftInTheAir();
+    Craft->SetRole(ROLE_SimulatedProxy);
+    Craft->LoadCargo(2);
+    EXPECT_EQ(Craft->GetUsedCargoSpace(), 2);
+    EXPECT_EQ(CollectCargoState()->GetTotalCargoThatHasBeenCollected(), 0);
 }
 
 using CargoNetworkTest = TVQCraftNetTest<AVQPlatformTestCraft>;

@@ -8,6 +8,7 @@
 #include "Maps/VQMapCollection.h"
 #include "MatchFlow/VQCheatManager_InGame.h"
 #include "MatchFlow/VQCheatManager_Menu.h"
+#include "MatchFlow/VQGameMode_Menu.h"
 #include "Persistence/VQPersistentProgressManager.h"
 #include "Templates/UniquePtr.h"
 #include "Tests/NetTestHarness.h"
@@ -65,6 +66,20 @@ TEST_F(CheatManagerPawnTest, TheInGameControllerMakesTheInGameCheatsInsideItself
     // The class lives only inside an in-game controller.
     APlayerController* Plain = Spawn<APlayerController>();
     EXPECT_EQ(NewObject<UVQCheatManager_InGame>(Plain), nullptr);
+}
+
+TEST_F(CheatManagerPawnTest, CheatsBuiltOnTheInGameCheatsAreMadeOnlyInsideAnInGameController)
+{
+    APlayerController* Plain = Spawn<APlayerController>();
+    Plain->CheatClass = UVQCheatTestInGameCheats::StaticClass();
+    Plain->EnableCheats();
+    EXPECT_EQ(Plain->CheatManager, nullptr) << "no cheats, and no crash";
+
+    AVQPlayerController* InGame = Spawn<AVQPlayerController>();
+    InGame->CheatClass = UVQCheatTestInGameCheats::StaticClass();
+    InGame->EnableCheats();
+    ASSERT_NE(InGame->CheatManager, nullptr);
+    EXPECT_EQ(InGame->CheatManager->GetClass(), UVQCheatTestInGameCheats::StaticClass());
 }
 
 // ---- The craft cheats on each kind of pawn ----
@@ -417,11 +432,14 @@ protected:
     void SetUp() override
     {
         FVQMatchTest::SetUp();
+        // The title screen under its own game mode, whose menu controller makes the menu cheats.
+        Maps.AddMap(MenuMap, nullptr, AVQGameMode_Menu::StaticClass());
         ASSERT_EQ(Boot(), 0);
         TickFrames(1);
         Player = World()->GetFirstPlayerController();
         ASSERT_NE(Player, nullptr);
-        Player->CheatManager = NewObject<UVQCheatManager_Menu>(Player);
+        Player->EnableCheats();
+        ASSERT_NE(Cast<UVQCheatManager_Menu>(Player->CheatManager), nullptr);
     }
 
     std::string Run(const TCHAR* Line) const { return U8(Player->ConsoleCommand(Line, false)); }

@@ -199,7 +199,9 @@ class EnemyKindTest : public EnemyTest, public ::testing::WithParamInterface<FKi
 TEST_P(EnemyKindTest, EachKindIsAnEnemyOfOneHealthPointDrivenByTheGamesController)
 {
     UClass* Class = GetParam().Class();
-    EXPECT_TRUE(Class->IsChildOf(AVQEnemyTemplate::StaticClass()));
+    // Each kind derives from the enemy template itself.
+    EXPECT_EQ(Class == AVQEnemyTemplate::StaticClass() ? Class : Class->GetSuperClass(),
+              AVQEnemyTemplate::StaticClass());
     AVQEnemyTemplate* Enemy = World->SpawnActor<AVQEnemyTemplate>(Class);
     ASSERT_NE(Enemy, nullptr);
     EXPECT_EQ(Enemy->FullHealth, 1.0f);

@@ -4,6 +4,7 @@
 #include "Components/CapsuleComponent.h"
 #include "Craft/VQInGamePawnMovementComponent.h"
 #include "Craft/VQLandingGearComponent.h"
+#include "Craft/VQPlatformSensorComponent.h"
 #include "LevelObjects/VQPlatformTemplate.h"
 #include "VQCraftNetTest.h"
 #include "VQCraftTestItems.h"
@@ -16,6 +17,16 @@
 namespace
 {
 constexpr float Step = 1.0f / 60.0f;
+
+// Reports the platform to the pawn's gear, as a sensor attached below it does when its box starts or stops
+// overlapping the platform.
+void Report(AVQCraftTestLandablePawn* Pawn, AVQPlatformTemplate* Platform, bool bSensed)
+{
+    UVQPlatformSensorComponent* Sensor = NewObject<UVQPlatformSensorComponent>(Pawn);
+    ASSERT_TRUE(Sensor->AttachToComponent(Pawn->Gear, FAttachmentTransformRules::KeepRelativeTransform));
+    FPlatformSensorEvent& Event = bSensed ? Sensor->PlatformSensedEvent : Sensor->PlatformNoLongerSensedEvent;
+    Event.Broadcast(Sensor, Platform);
+}
 
 std::vector<std::string> TakeLog(AVQCraftTestLandablePawn* Pawn)
 {
@@ -66,7 +77,7 @@ TEST_F(LandablePawnTest, TheGearStartsExtendedAndFollowsTheRules)
         AVQPlatformTemplate* Platform = Spawn<AVQPlatformTemplate>();
         if (Case.bLanded)
         {
-            Pawn->Gear->OnPlatformSensed(nullptr, Platform);
+            Report(Pawn, Platform, true);
         }
         Pawn->GetCapsuleComponent()->SetPhysicsLinearVelocity(Case.Linear);
         Pawn->GetCapsuleComponent()->SetPhysicsAngularVelocity(Case.Angular);
@@ -115,7 +126,7 @@ TEST_F(LandablePawnTest, LevellingFiresOneSideOutsideTheRestBand)
         Pawn->SetActorRotation(FRotator(Case.Pitch, 0.0f, 0.0f));
         if (Case.bLanded)
         {
-            Pawn->Gear->OnPlatformSensed(nullptr, Spawn<AVQPlatformTemplate>());
+            Report(Pawn, Spawn<AVQPlatformTemplate>(), true);
         }
         TakeLog(Pawn);
         World->Tick(LEVELTICK_All, Step);
@@ -135,14 +146,14 @@ TEST_F(LandablePawnTest, TheGearCountsReportsAndTellsOnlyTheTransitions)
     AVQCraftTestLandablePawn* Pawn = Spawn<AVQCraftTestLandablePawn>();
     AVQPlatformTemplate* Platform = Spawn<AVQPlatformTemplate>();
     TakeLog(Pawn);
-    Pawn->Gear->OnPlatformSensed(nullptr, Platform);
-    Pawn->Gear->OnPlatformSensed(nullptr, Platform);
+    Report(Pawn, Platform, true);
+    Report(Pawn, Platform, true);
     EXPECT_EQ(Pawn->Gear->GetLandedOnPlatforms().Num(), 2);
     EXPECT_TRUE(Pawn->IsLanded());
-    Pawn->Gear->OnPlatformNoLongerSensed(nullptr, Platform);
+    Report(Pawn, Platform, false);
     EXPECT_TRUE(Pawn->IsLanded()) << "one sensor still reports the platform";
-    Pawn->Gear->OnPlatformNoLongerSensed(nullptr, Platform);
-    Pawn->Gear->OnPlatformNoLongerSensed(nullptr, Platform);
+    Report(Pawn, Platform, false);
+    Report(Pawn, Platform, false);
     EXPECT_FALSE(Pawn->IsLanded());
     EXPECT_EQ(TakeLog(Pawn), (std::vector<std::string>{"landed true", "landed false"}));
 }
@@ -180,7 +191,7 @@ TEST_F(LandingGearNetworkTest, TheOwnersToggleIsDecidedByTheServerAndReachesEver
     OwnerMovement->ApplyToggleLandingGear();
     OwnerMovement->ServerReceiveInputToggleLandingGear();
     ASSERT_TRUE(Net->StepUntil([&] { return Copy(1)->GetIsLandingGearExtended(); }, 5));
-    ServerPawn->Gear->OnPlatformSensed(nullptr, Net->Server().World()->SpawnActor<AVQPlatformTemplate>());
+    Report(ServerPawn, Net->Server().World()->SpawnActor<AVQPlatformTemplate>(), true);
     OwnerMovement->ApplyToggleLandingGear();
     OwnerMovement->ServerReceiveInputToggleLandingGear();
     EXPECT_FALSE(Copy(0)->GetIsLandingGearExtended());

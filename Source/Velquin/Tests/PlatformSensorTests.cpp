@@ -2,6 +2,7 @@
 // tells the platform, the nudge that reports a platform already under a new craft, and what ends a landing.
 
 #include "Components/BoxComponent.h"
+#include "Components/CapsuleComponent.h"
 #include "Craft/VQLandingGearComponent.h"
 #include "VQPlatformTest.h"
 
@@ -77,6 +78,41 @@ TEST_F(PlatformSensorTest, TwoSensorsOverOnePlatformAreTwoReportsButOneLanding)
     EXPECT_FALSE(Craft->IsLanded());
     EXPECT_TRUE(TakeHeard().empty()) << "the platform no longer lists the craft";
     EXPECT_EQ(Take(Craft->Log), (std::vector<std::string>{"landed true", "landed false"}));
+}
+
+TEST_F(PlatformSensorTest, TwoGearsOverOnePlatformTellItOnceAndEachTellsItsOwnTransitions)
+{
+    AVQPlatformTestPlatform* Platform = SpawnAt<AVQPlatformTestPlatform>(FVector::ZeroVector);
+    AVQPlatformTestCraft* Craft = SpawnCraftInTheAir();
+    // A second gear where the first is takes the front sensor over: the first lets it go, the second binds it.
+    UVQLandingGearComponent* Second = NewObject<UVQLandingGearComponent>(Craft);
+    ASSERT_TRUE(
+        Second->AttachToComponent(Craft->GetCapsuleComponent(), FAttachmentTransformRules::KeepRelativeTransform));
+    Second->SetRelativeLocation(Craft->Gear->GetRelativeLocation());
+    Second->RegisterComponent();
+    Second->OnIsLandedChanged.AddDynamic(Craft, &AVQPlatformTestCraft::HeardIsLandedChanged);
+    ASSERT_TRUE(Craft->FrontSensor->AttachToComponent(Second, FAttachmentTransformRules::KeepWorldTransform));
+
+    Craft->SetActorLocation(FVector(0.0f, 0.0f, 45.0f));
+    EXPECT_EQ(Craft->Gear->GetLandedOnPlatforms(), (TArray<AVQPlatformTemplate*>{Platform}));
+    EXPECT_EQ(Second->GetLandedOnPlatforms(), (TArray<AVQPlatformTemplate*>{Platform}));
+    EXPECT_EQ(TakeHeard(), (std::vector<std::string>{Landed(Craft, Platform)}));
+    EXPECT_EQ(Take(Craft->Log), (std::vector<std::string>{"landed true", "landed true"}));
+
+    // The front sensor, now the second gear's, leaves first: that gear empties, the platform hears of the
+    // lift-off, and the craft stays landed on its first gear.
+    Craft->SetActorLocation(FVector(105.0f, 0.0f, 45.0f));
+    EXPECT_FALSE(Second->IsLanded());
+    EXPECT_TRUE(Craft->Gear->IsLanded());
+    EXPECT_TRUE(Craft->IsLanded());
+    EXPECT_FALSE(Platform->IsPawnLanded(Craft));
+    EXPECT_EQ(TakeHeard(), (std::vector<std::string>{Lifted(Craft, Platform)}));
+    EXPECT_EQ(Take(Craft->Log), (std::vector<std::string>{"landed false"}));
+
+    Craft->SetActorLocation(FVector(200.0f, 0.0f, 45.0f));
+    EXPECT_FALSE(Craft->IsLanded());
+    EXPECT_TRUE(TakeHeard().empty());
+    EXPECT_EQ(Take(Craft->Log), (std::vector<std::string>{"landed false"}));
 }
 
 TEST_F(PlatformSensorTest, APlatformOfTwoBoxesIsSensedOnceAndLeftWithEitherBox)

@@ -32,12 +32,15 @@ TEST_F(PlatformTest, EachLandingIsAnnouncedWhileThePawnIsListedOnce)
 
 TEST_F(PlatformTest, WithoutAnInGameModeLandingsAreRecordedUnannounced)
 {
+    // A hub is there, but not under the world's authority game mode: nothing may reach it.
+    StartMatch(AVQInGameMode::StaticClass());
     World->AuthorityGameMode = Spawn<AGameModeBase>();
     AVQPlatformTestPlatform* Platform = SpawnAt<AVQPlatformTestPlatform>(FVector::ZeroVector);
     AVQPlatformTestCraft* Craft = SpawnCraftOnPlatform();
     EXPECT_EQ(Platform->GetAllLandedPawns(), (TArray<AVQLandablePawnTemplate*>{Craft}));
     Craft->SetActorLocation(FVector(0.0f, 0.0f, 5000.0f));
     EXPECT_TRUE(Platform->GetAllLandedPawns().IsEmpty());
+    EXPECT_TRUE(TakeHeard().empty());
 }
 
 TEST_F(PlatformTest, TheBodyIsThePrimitiveRoot)
@@ -120,6 +123,8 @@ TEST_F(PlatformTest, EveryLandedCraftIsRefuelledByItsOwnRoom)
 {
     StartMatch(AVQInGameMode::StaticClass());
     AVQPlatformTestFuelPlatform* Platform = SpawnAt<AVQPlatformTestFuelPlatform>(FVector::ZeroVector);
+    // An empty entry, as a script may make one, is passed over.
+    Platform->OnPawnLanded(nullptr);
     AVQPlatformTestCraft* Nearly = SpawnCraftOnPlatform(-50.0f);
     AVQPlatformTestCraft* Low = SpawnCraftOnPlatform(50.0f);
     Nearly->SetFuel(997.0f);

@@ -187,6 +187,19 @@ TEST_F(PlayerInputTest, AFrameWithThrustWritesAllFourAxesAsReadAndAFrameWithoutW
     }
 }
 
+TEST_F(PlayerInputTest, AnInGamePawnThatIsNotMovableGetsNoThrust)
+{
+    AVQCraftTestInGamePawn* Pawn = PlayWith<AVQCraftTestInGamePawn>();
+    ASSERT_NE(Pawn, nullptr);
+    // A movement component of the game on a pawn without the movable layer.
+    UVQControlTestMovementComponent* Movement = NewObject<UVQControlTestMovementComponent>(Pawn);
+    ASSERT_EQ(Player()->GetInputSubController()->GetInGamePawnMovementComponent(), Movement);
+    Movement->SetInputThisTick(7.0f, 7.0f, 7.0f, 7.0f, 1.0f);
+    Press(EKeys::W);
+    Player()->PlayerTick(0.5f);
+    EXPECT_EQ(U8(Movement->DescribeInputThisTick()), "7 7 7 7 1") << "nothing written, even with input";
+}
+
 TEST_F(PlayerInputTest, TheMouseWheelZoomsTheCameraWhileInputIsProcessed)
 {
     PlayWith<AVQCraftTestMovablePawn>();

@@ -3,7 +3,10 @@
 // "Respawn" bindings and the key release that hides a modal message after its minimum time.
 
 #include "GameFramework/GameModeBase.h"
+#include "Foundation/VQGameInstance.h"
 #include "LevelObjects/VQPopupMessage_Tutorial.h"
+#include "MatchFlow/VQInputManagerSingleton.h"
+#include "MatchFlow/VQSimpleInputBinding.h"
 #include "UI/VQInGameWidget.h"
 #include "UI/VQPopupMessageWidget_Tutorial.h"
 #include "VQMatchTest.h"
@@ -444,6 +447,45 @@ TEST_F(PopupMessageTest, AModalMessageHidesOnAReleaseOnlyAfterItsMinimumTime)
         Marker->HideMessage();
         TickFrames(1);
     }
+}
+
+TEST_F(PopupMessageTest, EveryShowStartsTheMinimumTimeAgain)
+{
+    PlayMap();
+    AVQPopupTestMarker* Marker = SpawnMarker(true);
+    Marker->ShowMessage();
+    TickFrames(12);
+    Marker->HideMessage();
+    Marker->ShowMessage();
+    EXPECT_EQ(Marker->GetElapsedTimeSinceMessageIsShown(), 0.0f);
+    // Released 0.125 seconds into the new show: too early, however long the first show was up.
+    PressAndRelease(EKeys::SpaceBar, 4);
+    TickFrames(4);
+    EXPECT_TRUE(Marker->GetIsMessageShown());
+    PressAndRelease(EKeys::SpaceBar, 4);
+    TickFrames(4);
+    EXPECT_FALSE(Marker->GetIsMessageShown());
+}
+
+TEST_F(PopupMessageTest, TheHideKeysAreTakenOnceWhenTheMarkerIsMade)
+{
+    PlayMap();
+    // This match's input configuration binds no key to "Respawn": the marker has the fallback pair.
+    AVQPopupTestMarker* Marker = SpawnMarker(true);
+    // Rebound afterwards: the marker keeps the keys it was made with.
+    Game()->GetInputManagerSingleton()->GetBindingForKeyboard(FName(TEXT("Respawn")))->Key = EKeys::Enter;
+    EXPECT_EQ(U8Keys(Marker->GetHideMessageKeys()),
+              (std::vector<std::string>{"SpaceBar", "Gamepad_FaceButton_Bottom"}));
+    Marker->ShowMessage();
+    PressAndRelease(EKeys::Enter, 9);
+    TickFrames(9);
+    EXPECT_TRUE(Marker->GetIsMessageShown());
+    PressAndRelease(EKeys::SpaceBar, 2);
+    TickFrames(2);
+    EXPECT_FALSE(Marker->GetIsMessageShown());
+
+    EXPECT_EQ(U8Keys(SpawnMarker(true)->GetHideMessageKeys()), (std::vector<std::string>{"Enter"}))
+        << "a marker made later takes the new binding";
 }
 
 TEST_F(PopupMessageTest, AHeldKeyDoesNotHideTheMessageButItsReleaseDoes)

@@ -1,12 +1,13 @@
 #pragma once
 
-// Test classes of the cheat and camera tests: script map collections for the progress cheat (one abstract), a
-// camera whose two post-process switches the test sets, and a view target whose camera component brings its
-// own post-process blend.
+// Test classes of the cheat and camera tests: script map collections for the progress cheat (one abstract),
+// content cheats built on the in-game cheats, a camera whose two post-process switches the test sets, and a view
+// target whose camera component brings its own post-process blend.
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
 #include "Maps/VQMapCollection.h"
+#include "MatchFlow/VQCheatManager_InGame.h"
 #include "MatchFlow/VQPlayerCameraManager.h"
 #include "VQCheatCamTestItems.generated.h"
 
@@ -38,6 +39,13 @@ class UBP_CheatTestCollectionGhost_C : public UVQMapCollection
 
 public:
     UBP_CheatTestCollectionGhost_C();
+};
+
+// Cheats of content built on the in-game cheats, naming no Within of their own.
+UCLASS()
+class UVQCheatTestInGameCheats : public UVQCheatManager_InGame
+{
+    GENERATED_BODY()
 };
 
 UCLASS()

@@ -1,11 +1,12 @@
 #pragma once
 
-// Test classes of the player's control: a cargo craft and a map exit whose values the test sets, the
-// collect-cargo game mode with the logging controller, and an in-game mode whose controller notes the requests
-// that its input sends to the server.
+// Test classes of the player's control: a cargo craft and a map exit whose values the test sets, a movement
+// component that shows its held input, the collect-cargo game mode with the logging controller, and an in-game
+// mode whose controller notes the requests that its input sends to the server.
 
 #include "CoreMinimal.h"
 #include "Craft/VQCargoTransportingPawnTemplate.h"
+#include "Craft/VQInGamePawnMovementComponent.h"
 #include "LevelObjects/VQMapExitTemplate.h"
 #include "MatchFlow/VQGameMode_Menu.h"
 #include "MatchFlow/VQInGameMode_CollectCargo.h"
@@ -31,6 +32,21 @@ class AVQControlTestMapExit : public AVQMapExitTemplate
 
 public:
     void SetCargoNeededForActivation(int32 Value) { CargoNeededForActivation = Value; }
+};
+
+// A movement component that shows the input it holds for its next tick.
+UCLASS()
+class UVQControlTestMovementComponent : public UVQInGamePawnMovementComponent
+{
+    GENERATED_BODY()
+
+public:
+    // "<left> <right> <up> <down> <duration>".
+    FString DescribeInputThisTick() const
+    {
+        return FString::Printf(TEXT("%g %g %g %g %g"), LeftThisTick, RightThisTick, UpThisTick, DownThisTick,
+                               TickDurationInSecondsThisTick);
+    }
 };
 
 // The collect-cargo game mode whose players get the logging controller.

@@ -5,6 +5,7 @@
 #include "Components/SphereComponent.h"
 #include "GameFramework/Controller.h"
 #include "Craft/VQLandingGearComponent.h"
+#include "Engine/DamageEvents.h"
 #include "Sound/SoundBase.h"
 
 namespace
@@ -40,6 +41,13 @@ float AVQVelquinTestCraft::TakeDamage(float DamageAmount, const FDamageEvent& Da
     DamageLog.Add(FString::Printf(TEXT("%g %s %d %s %s"), DamageAmount,
                                   *NameOrNone(DamageEvent.DamageTypeClass.Get()), DamageEvent.GetTypeID(),
                                   *NameOrNone(EventInstigator), *NameOrNone(DamageCauser)));
+    if (DamageEvent.IsOfType(FPointDamageEvent::ClassID))
+    {
+        const FPointDamageEvent& Point = static_cast<const FPointDamageEvent&>(DamageEvent);
+        LastPointDamage = Point.Damage;
+        LastShotDirection = Point.ShotDirection;
+        LastImpactPoint = Point.HitInfo.ImpactPoint;
+    }
     return Super::TakeDamage(DamageAmount, DamageEvent, EventInstigator, DamageCauser);
 }
 

@@ -37,6 +37,10 @@ public:
     // Per damage asked for: "<amount> <damage type class> <event type id> <instigator> <causer>", with "none"
     // for a missing one.
     TArray<FString> DamageLog;
+    // The point details of the last point damage: its amount, shot direction and the impact point of its hit.
+    float LastPointDamage = 0.0f;
+    FVector LastShotDirection = FVector::ZeroVector;
+    FVector LastImpactPoint = FVector::ZeroVector;
 
 protected:
     UPROPERTY()

@@ -1,6 +1,6 @@
 // The craft's collision rules (by the kind of the other actor and the speed of the craft's body at the contact
 // point), its slow-hit memory, projectile damage, the reason a player is told when the craft is destroyed
-// during play, its team, and the pawn factory.
+// during play, its team, which of its state is reflected how, and the pawn factory.
 
 #include "Components/BoxComponent.h"
 #include "Components/CapsuleComponent.h"
@@ -8,11 +8,13 @@
 #include "Craft/VQDamageType.h"
 #include "Craft/VQInGamePawnFactorySingleton.h"
 #include "Craft/VQLandingGearComponent.h"
+#include "Craft/VQPlatformSensorComponent.h"
 #include "GameFramework/GameModeBase.h"
 #include "LevelObjects/VQAIController.h"
 #include "LevelObjects/VQTurretEnemy.h"
 #include "MatchFlow/VQPlayerController.h"
 #include "PhysicsEngine/DestructibleActor.h"
+#include "UObject/UnrealType.h"
 #include "VQMatchTest.h"
 #include "VQTestText.h"
 #include "VQTestWorld.h"
@@ -293,6 +295,45 @@ TEST_F(VelquinHitTest, AProjectileDealsItsDamageWithItsGameDamageClassOnly)
     EXPECT_TRUE(Craft->GetTimeStampsOfLastWallCollisions().IsEmpty());
 }
 
+struct FPointDetailsCase
+{
+    const char* Name;
+    bool bProjectile;
+    float Damage;
+};
+
+class VelquinPointDetailsTest : public VelquinHitTest, public ::testing::WithParamInterface<FPointDetailsCase>
+{
+};
+
+TEST_P(VelquinPointDetailsTest, TheDamageCarriesTheHitAndItsNormalAsTheShotDirection)
+{
+    const FPointDetailsCase& Case = GetParam();
+    Craft->CurrentHealth = 50.0f;
+    AActor* Other = Case.bProjectile ? static_cast<AActor*>(Spawn<AVQVelquinTestProjectile>())
+                                     : static_cast<AActor*>(Spawn<AVQVelquinTestWall>());
+    SetCraftVelocity(Forward * 6000.0f);
+    FHitResult ContactHit;
+    ContactHit.ImpactPoint = FVector(12.0f, 0.0f, -34.0f);
+    const FVector Normal(0.0f, 0.0f, 1.0f);
+    Craft->NotifyHit(Craft->GetHull(), Other, nullptr, true, Craft->GetActorLocation(), Normal,
+                     FVector(-7.0f, 0.0f, 0.0f), ContactHit);
+
+    ASSERT_EQ(Craft->DamageLog.Num(), 1);
+    EXPECT_EQ(Craft->LastPointDamage, Case.Damage);
+    EXPECT_EQ(Craft->LastShotDirection, Normal) << "the normal, not the impulse";
+    EXPECT_EQ(Craft->LastImpactPoint, ContactHit.ImpactPoint);
+}
+
+const FPointDetailsCase PointDetailsCases[] = {
+    {"Projectile", true, 10.0f},
+    {"FatalContact", false, 50.0f},
+};
+
+INSTANTIATE_TEST_SUITE_P(Hits, VelquinPointDetailsTest, ::testing::ValuesIn(PointDetailsCases),
+                         [](const ::testing::TestParamInfo<FPointDetailsCase>& Info)
+                         { return std::string(Info.param.Name); });
+
 TEST_F(VelquinHitTest, AProjectileWithoutInstigatorNamesNone)
 {
     AVQVelquinTestProjectile* Projectile = Spawn<AVQVelquinTestProjectile>();
@@ -317,6 +358,51 @@ TEST_F(VelquinHitTest, ACraftWithoutAnInGamePlayerStateHasNoTeam)
     EXPECT_EQ(Craft->GetTeamNum(), -1);
     EXPECT_EQ(Craft->FullHealth, 1.0f);
 }
+
+// What the editor, scripts and replication see of the craft's state: its collision limits are tuning, while its
+// hit memory and what its gear and sensors keep are reflected for the engine alone.
+struct FCraftPropertyCase
+{
+    const char* Name;
+    UClass* (*Class)();
+    const TCHAR* Property;
+    EPropertyFlags Required;
+    EPropertyFlags Forbidden;
+};
+
+class CraftPropertyTest : public FVQTestWorld, public ::testing::WithParamInterface<FCraftPropertyCase>
+{
+};
+
+TEST_P(CraftPropertyTest, IsReflectedWithItsSpecifiers)
+{
+    const FCraftPropertyCase& Case = GetParam();
+    const UProperty* Property = Case.Class()->FindPropertyByName(FName(Case.Property));
+    ASSERT_NE(Property, nullptr);
+    EXPECT_TRUE(Property->HasAllPropertyFlags(Case.Required));
+    EXPECT_FALSE(Property->HasAnyPropertyFlags(Case.Forbidden));
+}
+
+constexpr EPropertyFlags Tuning = CPF_Edit | CPF_BlueprintVisible;
+constexpr EPropertyFlags EngineOnly = CPF_Edit | CPF_BlueprintVisible | CPF_Net;
+
+const FCraftPropertyCase CraftPropertyCases[] = {
+    {"WallSpeedLimit", &AVQVelquinTemplate::StaticClass, TEXT("MaxWallCollisionImpulseToSurvive"), Tuning,
+     CPF_BlueprintReadOnly | CPF_Net},
+    {"SlowHitLimit", &AVQVelquinTemplate::StaticClass, TEXT("MaxWallCollisionsInASecondToSurvive"), Tuning,
+     CPF_BlueprintReadOnly | CPF_Net},
+    {"SlowHitMemory", &AVQVelquinTemplate::StaticClass, TEXT("TimeStampsOfLastWallCollisions"), CPF_None,
+     EngineOnly},
+    {"GearState", &UVQLandingGearComponent::StaticClass, TEXT("IsExtended"), CPF_None, EngineOnly},
+    {"GearPlatforms", &UVQLandingGearComponent::StaticClass, TEXT("LandedOnPlatforms"), CPF_None, EngineOnly},
+    {"SensedPlatforms", &UVQPlatformSensorComponent::StaticClass, TEXT("SensedPlatforms"), CPF_None, EngineOnly},
+    {"PawnGearFlag", &AVQLandablePawnTemplate::StaticClass, TEXT("IsLandingGearExtended"), CPF_Net | CPF_RepNotify,
+     CPF_Edit | CPF_BlueprintVisible},
+};
+
+INSTANTIATE_TEST_SUITE_P(Properties, CraftPropertyTest, ::testing::ValuesIn(CraftPropertyCases),
+                         [](const ::testing::TestParamInfo<FCraftPropertyCase>& Info)
+                         { return std::string(Info.param.Name); });
 
 struct FFactoryCase
 {
@@ -452,7 +538,7 @@ TEST_P(VelquinOutsidePlayTest, ADeathChangesNeitherTheMatchNorThePlayer)
     EXPECT_TRUE(Controller()->GetLooseReasonText().IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(States, VelquinOutsidePlayTest, ::testing::Values("Warmup", "Ended"),
+INSTANTIATE_TEST_SUITE_P(States, VelquinOutsidePlayTest, ::testing::Values("Warmup", "Pause", "Ended"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
 TEST_F(VelquinMatchTest, TheTeamIsThatOfTheCraftsPlayerState)

@@ -3,11 +3,21 @@
 
 #include "Components/SphereComponent.h"
 #include "LevelObjects/VQBackgroundTemplate.h"
+#include "LevelObjects/VQCargoDestinationPlatformTemplate.h"
+#include "LevelObjects/VQCargoSourcePlatformTemplate.h"
 #include "LevelObjects/VQDoorKeyColorMapping.h"
+#include "LevelObjects/VQFuelPlatformTemplate.h"
 #include "LevelObjects/VQHoloSymbol.h"
+#include "LevelObjects/VQMapBoundaries.h"
+#include "LevelObjects/VQMapExitTemplate.h"
 #include "LevelObjects/VQObstacleTemplate.h"
+#include "LevelObjects/VQPickup_DoorKey.h"
+#include "LevelObjects/VQPickup_FuelExtension.h"
+#include "LevelObjects/VQPickup_TimeExtension.h"
+#include "LevelObjects/VQPlayerSpawnPlatformTemplate.h"
 #include "LevelObjects/VQRescuePersonTemplate.h"
 #include "ProceduralMeshComponent.h"
+#include "VQTestText.h"
 #include "VQTestWorld.h"
 #include "VQWallsTestItems.h"
 
@@ -208,4 +218,40 @@ TEST(LevelObjectDefaults, WallsReplicateWithoutTickingAndSceneryTicks)
     EXPECT_TRUE(Background->PrimaryActorTick.bCanEverTick);
     EXPECT_FALSE(Background->GetClass()->ImplementsInterface(UVQEditorAccessibleItemInterface::StaticClass()));
     EXPECT_EQ(GetDefault<UVQDoorKeyColorMapping>()->GetMappingColor(), FLinearColor(1.0f, 1.0f, 1.0f, 1.0f));
+}
+
+// What the server decides about placed objects reaches the clients only through replication: every placed object
+// replicates; walls (doors included) never tick, the other kinds do.
+TEST(LevelObjectDefaults, EveryPlacedObjectReplicatesAndTheKindsThatActTick)
+{
+    const struct
+    {
+        UClass* Class;
+        bool bTicks;
+    } Cases[] = {
+        {AVQPlatformTemplate::StaticClass(), true},
+        {AVQPlayerSpawnPlatformTemplate::StaticClass(), true},
+        {AVQFuelPlatformTemplate::StaticClass(), true},
+        {AVQCargoSourcePlatformTemplate::StaticClass(), true},
+        {AVQCargoDestinationPlatformTemplate::StaticClass(), true},
+        {AVQPickupTemplate::StaticClass(), true},
+        {AVQPickup_DoorKey::StaticClass(), true},
+        {AVQPickup_FuelExtension::StaticClass(), true},
+        {AVQPickup_TimeExtension::StaticClass(), true},
+        {AVQMapBoundaries::StaticClass(), true},
+        {AVQMapExitTemplate::StaticClass(), true},
+        {AVQWallTemplate::StaticClass(), false},
+        {AVQDoorTemplate::StaticClass(), false},
+        {AVQProceduralWallTemplate::StaticClass(), false},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(U8(Case.Class->GetName()));
+        const AActor* Defaults = Case.Class->GetDefaultObject<AActor>();
+        EXPECT_TRUE(Defaults->GetIsReplicated());
+        EXPECT_EQ(Defaults->PrimaryActorTick.bCanEverTick, Case.bTicks);
+        EXPECT_TRUE(Case.Class->ImplementsInterface(UVQEditorAccessibleItemInterface::StaticClass()));
+    }
+    EXPECT_EQ(GetDefault<AVQMapExitTemplate>()->GetCargoNeededForActivation(), 0);
+    EXPECT_FALSE(GetDefault<AVQMapExitTemplate>()->IsExitActivatedExplicitly());
 }

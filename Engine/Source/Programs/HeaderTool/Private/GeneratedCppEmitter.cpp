@@ -63,6 +63,7 @@ namespace
         void EmitUnpackParms(const FFunctionDecl& Function);
 
         std::string GetPackageName(const FClassDecl& Class) const;
+        // The reflected class that Within names; empty when the class names none.
         std::string GetWithinClass(const FClassDecl& Class) const;
         void CheckParameterNames(const FFunctionDecl& Function, bool bInterface) const;
 
@@ -423,7 +424,10 @@ namespace
         Writer.Line(".PackageName = " + MakeTextLiteral(GetPackageName(Class)) + ",");
         Writer.Line(".Name = " + MakeTextLiteral(Class.GetNameWithoutPrefix()) + ",");
         Writer.Line(".SuperClass = &" + Class.SuperName + "::StaticClass,");
-        Writer.Line(".WithinClass = &" + GetWithinClass(Class) + "::StaticClass,");
+        // No Within of its own: null, and the class takes its parent's at registration.
+        const std::string Within = GetWithinClass(Class);
+        Writer.Line(".WithinClass = " + (Within.empty() ? std::string("nullptr") : "&" + Within + "::StaticClass")
+            + ",");
         Writer.Line(".ClassFlags = " + Flags.Set + ",");
         Writer.Line(".ConfigName = " + (Config != nullptr ? MakeTextLiteral(Config->GetValue()) : "nullptr") + ",");
         Writer.Line(".Constructor = &" + Class.Name + "::VQ_InternalConstructor,");
@@ -593,7 +597,7 @@ namespace
         const FSpecifier* Within = Class.Specifiers.Find("Within");
         if (Within == nullptr)
         {
-            return "UObject";
+            return std::string();
         }
         const std::string Name = Within->GetValue();
         for (const std::string& Candidate : {"U" + Name, "A" + Name, Name})

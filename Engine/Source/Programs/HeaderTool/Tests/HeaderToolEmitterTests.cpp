@@ -340,6 +340,16 @@ TEST(HeaderToolEmitter, ContentClassesUseTheirContentPackage)
         "must be a path under \"/Game/\"");
 }
 
+TEST(HeaderToolEmitter, AClassWithoutWithinLeavesItToItsParent)
+{
+    const FGlue Glue = Emit(ThingHeader("", "    GENERATED_BODY()\n"));
+    // Null: registration gives the class its super class's Within, not UObject.
+    ExpectContains(Glue.Cpp, "        .SuperClass = &UObject::StaticClass,\n"
+                             "        .WithinClass = nullptr,\n");
+    ExpectContains(Emit(ThingHeader("Within=Actor", "    GENERATED_BODY()\n")).Cpp,
+        "        .WithinClass = &AActor::StaticClass,\n");
+}
+
 TEST(HeaderToolEmitter, RejectsWhatTheGlueCannotSpell)
 {
     const std::string Body = "    GENERATED_BODY()\n";

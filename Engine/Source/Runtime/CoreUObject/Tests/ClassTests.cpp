@@ -58,6 +58,8 @@ TEST_F(ClassRegistrationTest, SuperClassesFlagsAndInheritedConfig)
     EXPECT_TRUE(UBP_TestThing_C::StaticClass()->HasAnyClassFlags(CLASS_CompiledFromBlueprint));
     EXPECT_FALSE(Child->HasAnyClassFlags(CLASS_CompiledFromBlueprint));
     EXPECT_EQ(UTestWithin::StaticClass()->ClassWithin, UTestObject::StaticClass());
+    EXPECT_EQ(UTestWithinChild::StaticClass()->ClassWithin, UTestObject::StaticClass()) << "inherited";
+    EXPECT_EQ(Child->ClassWithin, UObject::StaticClass());
 }
 
 TEST_F(ClassRegistrationTest, ClassIteratorSeesEveryRegisteredClass)

@@ -77,9 +77,11 @@ TEST_F(ObjectLifetimeTest, RefusesAbstractClassesNullClassesAndForeignOuters)
     EXPECT_EQ(NewObject<UTestAbstract>(), nullptr);
     EXPECT_EQ(NewObject<UObject>(GetTransientPackage(), nullptr), nullptr);
     EXPECT_EQ(NewObject<UTestWithin>(GetTransientPackage()), nullptr);
-    EXPECT_EQ(Log.Messages.size(), 3u);
+    EXPECT_EQ(NewObject<UTestWithinChild>(GetTransientPackage()), nullptr) << "the parent's Within holds";
+    EXPECT_EQ(Log.Messages.size(), 4u);
     UTestObject* Owner = NewObject<UTestObject>();
     EXPECT_NE(NewObject<UTestWithin>(Owner), nullptr);
+    EXPECT_NE(NewObject<UTestWithinChild>(Owner), nullptr);
 }
 
 TEST_F(ObjectLifetimeTest, PendingKillAnswersInvalidAtOnceWhileTheMemoryStays)

@@ -249,6 +249,13 @@ class UTestWithin : public UObject
     GENERATED_BODY()
 };
 
+// Names no Within: keeps its parent's, so it too is made only inside a UTestObject.
+UCLASS()
+class UTestWithinChild : public UTestWithin
+{
+    GENERATED_BODY()
+};
+
 // A content ("script") class registered under its content path.
 UCLASS(meta = (ContentPackage = "/Game/Tests/BP_TestThing"))
 class UBP_TestThing_C : public UTestObject

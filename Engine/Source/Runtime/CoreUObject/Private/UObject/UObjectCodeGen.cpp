@@ -34,7 +34,15 @@ UClass* GetStaticClass(UClass*& Storage, const FClassParams& Params)
 
     UClass* SuperClass = Params.SuperClass != nullptr ? Params.SuperClass() : nullptr;
     Class->SetSuperStruct(SuperClass);
-    Class->ClassWithin = Params.WithinClass != nullptr ? Params.WithinClass() : UObject::StaticClass();
+    // A class that names no Within keeps its parent's restriction.
+    if (Params.WithinClass != nullptr)
+    {
+        Class->ClassWithin = Params.WithinClass();
+    }
+    else
+    {
+        Class->ClassWithin = SuperClass != nullptr ? SuperClass->ClassWithin : UObject::StaticClass();
+    }
     Class->ClassConstructor = Params.Constructor;
     EClassFlags Inherited = SuperClass != nullptr ? (SuperClass->ClassFlags & CLASS_Inherit) : CLASS_None;
     Inherited &= ~Params.ClassFlagsCleared;

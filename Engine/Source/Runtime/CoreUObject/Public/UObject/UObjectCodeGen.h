@@ -212,6 +212,7 @@ struct FClassParams
     const TCHAR* PackageName;
     const TCHAR* Name;
     UClass* (*SuperClass)();
+    // Null: the super class's Within (UObject without a super class).
     UClass* (*WithinClass)();
     EClassFlags ClassFlags;
     const TCHAR* ConfigName;

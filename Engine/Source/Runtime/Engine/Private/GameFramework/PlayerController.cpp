@@ -745,6 +745,14 @@ void APlayerController::AddCheats(bool bForce)
         return;
     }
     CheatManager = NewObject<UCheatManager>(this, CheatClass.Get());
+    // A cheat class that may not live inside this controller (its Within is another controller class) is
+    // refused by NewObject: no cheats then.
+    if (CheatManager == nullptr)
+    {
+        UE_LOG(LogPlayerController, Warning, TEXT("No cheats for %s: its cheat class %s cannot be made inside it"),
+               *GetName(), *CheatClass.Get()->GetName());
+        return;
+    }
     CheatManager->InitCheatManager();
 }
 

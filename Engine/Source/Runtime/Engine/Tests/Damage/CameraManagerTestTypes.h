@@ -1,7 +1,7 @@
 #pragma once
 
-// A camera manager that writes its own view, a controller that uses it (and a recording cheat manager), and a
-// view target with a camera component, for the camera and cheat manager tests.
+// A camera manager that writes its own view, a controller that uses it (and a recording cheat manager), cheats
+// bound to that controller, and a view target with a camera component, for the camera and cheat manager tests.
 
 #include "CoreMinimal.h"
 #include "Camera/PlayerCameraManager.h"
@@ -46,6 +46,20 @@ class ACameraTestPlayerController : public APlayerController
 
 public:
     ACameraTestPlayerController();
+};
+
+// Cheats that may live only inside the test controller.
+UCLASS(Within = CameraTestPlayerController)
+class UCameraTestOwnControllerCheatManager : public UCheatManager
+{
+    GENERATED_BODY()
+};
+
+// A script-like subclass of those cheats that names no Within of its own.
+UCLASS()
+class UCameraTestOwnControllerCheatManagerChild : public UCameraTestOwnControllerCheatManager
+{
+    GENERATED_BODY()
 };
 
 // A view target with a camera component 100 units above its root, inactive unless a test turns it on.

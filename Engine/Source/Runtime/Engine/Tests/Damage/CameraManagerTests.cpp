@@ -3,11 +3,15 @@
 
 #include "Camera/CameraComponent.h"
 #include "Camera/PlayerCameraManager.h"
+#include "Containers/StringConv.h"
 #include "GameFramework/Pawn.h"
+#include "Logging/LogMacros.h"
 #include "CameraManagerTestTypes.h"
 #include "ComponentTestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace
 {
@@ -302,4 +306,51 @@ TEST_F(CameraSubclassTest, EnableCheatsMakesTheCheatManagerInsideTheController)
     Controller->EnableCheats();
     EXPECT_EQ(Controller->CheatManager, Cheats) << "made once";
     EXPECT_EQ(Cheats->InitCount, 1);
+}
+
+namespace
+{
+// Collects the player controller's log messages.
+class FPlayerControllerLog : public FLogSink
+{
+public:
+    FPlayerControllerLog() { FMsg::AddSink(*this); }
+    ~FPlayerControllerLog() override { FMsg::RemoveSink(*this); }
+
+    void Receive(const FName& Category, ELogVerbosity::Type, const FString& Message) override
+    {
+        if (Category == FName(TEXT("LogPlayerController")))
+        {
+            Messages.Add(Message);
+        }
+    }
+
+    TArray<FString> Messages;
+};
+}
+
+TEST_F(CameraSubclassTest, ACheatClassBoundToAnotherControllerClassGivesNoCheats)
+{
+    // The child names no Within and keeps its parent's.
+    for (UClass* CheatClass : {UCameraTestOwnControllerCheatManager::StaticClass(),
+                               UCameraTestOwnControllerCheatManagerChild::StaticClass()})
+    {
+        SCOPED_TRACE(FStringConv::ToUtf8(CheatClass->GetName()));
+        APlayerController* Plain = World->SpawnActor<APlayerController>();
+        ASSERT_NE(Plain, nullptr);
+        Plain->CheatClass = CheatClass;
+        FPlayerControllerLog Log;
+        Plain->EnableCheats();
+        EXPECT_EQ(Plain->CheatManager, nullptr);
+        ASSERT_EQ(Log.Messages.Num(), 1);
+        const std::string Message = FStringConv::ToUtf8(Log.Messages[0]);
+        EXPECT_NE(Message.find(FStringConv::ToUtf8(CheatClass->GetName())), std::string::npos) << Message;
+
+        // Inside the controller class it is bound to, the same class is made.
+        ACameraTestPlayerController* Own = World->SpawnActor<ACameraTestPlayerController>();
+        Own->CheatClass = CheatClass;
+        Own->EnableCheats();
+        ASSERT_NE(Own->CheatManager, nullptr);
+        EXPECT_EQ(Own->CheatManager->GetClass(), CheatClass);
+    }
 }

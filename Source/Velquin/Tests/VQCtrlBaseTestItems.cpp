@@ -1,0 +1,11 @@
+#include "VQCtrlBaseTestItems.h"
+
+AVQCtrlBaseTestMenuController::AVQCtrlBaseTestMenuController()
+{
+    MainMenuWidgetClass = UVQCtrlBaseTestMenuWidget::StaticClass();
+}
+
+AVQCtrlBaseTestMenuGameMode::AVQCtrlBaseTestMenuGameMode()
+{
+    PlayerControllerClass = AVQCtrlBaseTestMenuController::StaticClass();
+}
