@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game (optimised) and runs it; arguments go to the game.
+# Builds the game (optimised) and runs it.
 #
+#   ./scripts/run.sh                 plays the first map (Training, map 1) headless with its bundled input file
+#   ./scripts/run.sh <game arguments...>
 #   ./scripts/run.sh play [<Collection> [<map number>]] [game arguments...]
 # plays a map of a map collection headless (default: Training, map 1) with the map's bundled input file
 # (Content/Maps/<Collection>/<Collection><NN>.input.txt) when it has one, keeps the save files in Saved/Play/
@@ -13,10 +15,10 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 game=Build/release/Engine/Source/Programs/Game/Velquin
 
-if [ "${1:-}" != "play" ]; then
+if [ $# -gt 0 ] && [ "$1" != "play" ]; then
   exec "$game" "$@"
 fi
-shift
+[ $# -gt 0 ] && shift
 collection=Training
 map=1
 if [ $# -gt 0 ] && [[ "$1" != -* ]]; then

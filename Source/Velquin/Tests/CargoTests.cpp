@@ -201,17 +201,8 @@ TEST_F(CargoTest, TheLastUnitGoesToTheCraftThatLandedFirst)
 
 TEST_F(CargoTest, ACraftThatIsGoneOrLeftDuringTheWalkIsNeverServed)
 {
-    const struct
-    {
-        const char* Name;
-        void (*Script)(AVQPlatformTemplate*, AVQPlatformTestCraft*);
-    } Cases[] = {
-        {"lifted off",
-         [](AVQPlatformTemplate* Platform, AVQPlatformTestCraft* Other) { Platform->OnPawnLiftedOff(Other); }},
-        {"destroyed", [](AVQPlatformTemplate*, AVQPlatformTestCraft* Other) { Other->Destroy(); }},
-    };
     StartMatch(AVQInGameMode_CollectCargo::StaticClass());
-    for (const auto& Case : Cases)
+    for (const FVQLeaveDuringWalkCase& Case : GVQLeaveDuringWalkCases)
     {
         SCOPED_TRACE(Case.Name);
         AVQPlatformTestSourcePlatform* Source = SpawnAt<AVQPlatformTestSourcePlatform>(FVector::ZeroVector);
@@ -221,7 +212,7 @@ TEST_F(CargoTest, ACraftThatIsGoneOrLeftDuringTheWalkIsNeverServed)
         {
             if (Pawn == First)
             {
-                Case.Script(Source, Second);
+                Case.Leave(Source, Second);
             }
         };
         Step(1.0f);

@@ -138,17 +138,8 @@ TEST_F(PlatformTest, EveryLandedCraftIsRefuelledByItsOwnRoom)
 
 TEST_F(PlatformTest, ACraftThatLeavesDuringTheRefuellingWalkGetsNothingMore)
 {
-    const struct
-    {
-        const char* Name;
-        void (*Script)(AVQPlatformTemplate*, AVQPlatformTestCraft*);
-    } Cases[] = {
-        {"lifted off",
-         [](AVQPlatformTemplate* Platform, AVQPlatformTestCraft* Other) { Platform->OnPawnLiftedOff(Other); }},
-        {"destroyed", [](AVQPlatformTemplate*, AVQPlatformTestCraft* Other) { Other->Destroy(); }},
-    };
     StartMatch(AVQInGameMode::StaticClass());
-    for (const auto& Case : Cases)
+    for (const FVQLeaveDuringWalkCase& Case : GVQLeaveDuringWalkCases)
     {
         SCOPED_TRACE(Case.Name);
         AVQPlatformTestFuelPlatform* Platform = SpawnAt<AVQPlatformTestFuelPlatform>(FVector::ZeroVector);
@@ -160,7 +151,7 @@ TEST_F(PlatformTest, ACraftThatLeavesDuringTheRefuellingWalkGetsNothingMore)
         {
             if (Pawn == First)
             {
-                Case.Script(Platform, Second);
+                Case.Leave(Platform, Second);
             }
         };
         Step(1.0f);

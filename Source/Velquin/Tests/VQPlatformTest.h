@@ -14,6 +14,19 @@
 #include <string>
 #include <vector>
 
+// Two ways a craft can leave a platform while the platform walks its landed crafts.
+struct FVQLeaveDuringWalkCase
+{
+    const char* Name;
+    void (*Leave)(AVQPlatformTemplate* Platform, AVQPlatformTestCraft* Craft);
+};
+
+inline const FVQLeaveDuringWalkCase GVQLeaveDuringWalkCases[] = {
+    {"lifted off",
+     [](AVQPlatformTemplate* Platform, AVQPlatformTestCraft* Craft) { Platform->OnPawnLiftedOff(Craft); }},
+    {"destroyed", [](AVQPlatformTemplate*, AVQPlatformTestCraft* Craft) { Craft->Destroy(); }},
+};
+
 class FVQPlatformTest : public FVQTestWorld
 {
 protected:
