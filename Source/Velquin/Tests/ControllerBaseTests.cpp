@@ -10,7 +10,7 @@
 #include "GameFramework/ObserverPawn.h"
 #include "MatchFlow/VQCheatManager_InGame.h"
 #include "MatchFlow/VQCheatManager_Menu.h"
-#include "MatchFlow/VQDemoRecSpectator.h"
+#include "MatchFlow/VQDemoRecViewer.h"
 #include "MatchFlow/VQGameMode_Menu.h"
 #include "MatchFlow/VQPlayerController.h"
 #include "MatchFlow/VQPlayerControllerConsoleCommands.h"

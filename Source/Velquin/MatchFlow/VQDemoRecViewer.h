@@ -5,7 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "MatchFlow/VQPlayerControllerBase.h"
-#include "VQDemoRecSpectator.generated.h"
+#include "VQDemoRecViewer.generated.h"
 
 UCLASS()
 class AVQDemoRecSpectator : public AVQPlayerControllerBase
