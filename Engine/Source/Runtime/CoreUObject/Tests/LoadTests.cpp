@@ -129,6 +129,63 @@ TEST_F(LoadPackageLoaderTest, ContentPackagesAreMadeByTheRegisteredLoaderOnceAnd
     EXPECT_EQ(Loader.Requests.size(), 2u);
 }
 
+// An outer qualifies relative names only: full paths load as without an outer, missing objects stay quiet.
+TEST_F(LoadPackageLoaderTest, AnOuterQualifiesRelativeNamesAndLeavesFullPathsAlone)
+{
+    FTestLoader Loader;
+    RegisterPackageLoader(TEXT("/Game/"), Loader);
+    UPackage* CraftPackage = CreatePackage(TEXT("/Game/Maps/Hangar"));
+    UTestObject* Craft = NewObject<UTestObject>(CraftPackage, TEXT("Craft"));
+    UTestObject* Part = NewObject<UTestObject>(Craft, TEXT("Part"));
+
+    UTestObject* Loaded = LoadObject<UTestObject>(Craft, TEXT("/Game/Loaded/Asset.Asset"));
+    ASSERT_NE(Loaded, nullptr) << "a full path is loaded though an outer is given";
+    EXPECT_EQ(Loaded->Count, 11);
+    EXPECT_EQ(LoadObject<UTestObject>(nullptr, TEXT("/Game/Loaded/Asset.Asset")), Loaded);
+    EXPECT_EQ(Loader.Requests, (std::vector<std::string>{"/Game/Loaded/Asset"}));
+
+    struct FCase
+    {
+        UObject* Outer;
+        const TCHAR* Name;
+        UClass* Expected;
+    };
+    const FCase ClassCases[] = {
+        {Craft, TEXT("/Game/Tests/BP_TestThing.BP_TestThing_C"), UBP_TestThing_C::StaticClass()},
+        {Craft, TEXT("BlueprintGeneratedClass'/Game/Tests/BP_TestThing.BP_TestThing_C'"),
+         UBP_TestThing_C::StaticClass()},
+        {CraftPackage, TEXT("/Script/CoreUObjectTests.TestObject"), UTestObject::StaticClass()},
+        {ANY_PACKAGE, TEXT("/Script/CoreUObjectTests.TestChildObject"), UTestChildObject::StaticClass()},
+    };
+    for (const FCase& Case : ClassCases)
+    {
+        EXPECT_EQ(LoadClass<UObject>(Case.Outer, Case.Name), Case.Expected) << U8(FString(Case.Name));
+        EXPECT_EQ(StaticLoadClass(UObject::StaticClass(), Case.Outer, Case.Name), Case.Expected);
+    }
+
+    EXPECT_EQ(LoadObject<UTestObject>(Craft, TEXT("Part")), Part) << "a relative name is an inner of the outer";
+    EXPECT_EQ(LoadObject<UTestObject>(CraftPackage, TEXT("Craft.Part")), Part);
+    EXPECT_EQ(LoadObject<UTestObject>(CraftPackage, TEXT("Craft")), Craft);
+
+    FLogCapture Log(TEXT("LogUObject"));
+    const FCase MissingCases[] = {
+        {Craft, TEXT("/Game/Tests/BP_Missing.BP_Missing_C"), nullptr},
+        {Craft, TEXT("/Game/Loaded/Missing.Missing"), nullptr},
+        {Craft, TEXT("Asset"), nullptr},
+        {CraftPackage, TEXT("Part"), nullptr},
+    };
+    for (const FCase& Case : MissingCases)
+    {
+        EXPECT_EQ(StaticLoadObject(UObject::StaticClass(), Case.Outer, Case.Name, nullptr, LOAD_NoWarn), nullptr)
+            << U8(FString(Case.Name));
+    }
+    EXPECT_TRUE(Log.Messages.empty());
+    EXPECT_EQ(LoadClass<UObject>(Craft, TEXT("/Game/Tests/BP_Missing.BP_Missing_C")), nullptr);
+    EXPECT_EQ(Log.Messages.size(), 1u) << "without LOAD_NoWarn a miss is still reported";
+
+    UnregisterPackageLoader(Loader);
+}
+
 TEST_F(LoadHelpersTest, StripObjectClassKeepsTheTextBetweenTheOuterApostrophes)
 {
     struct FCase

@@ -21,6 +21,18 @@ void ATestPlacedActor::OnConstruction(const FTransform&)
     bWasNetStartupInConstruction = IsNetStartupActor();
 }
 
+ATestPlacedBox::ATestPlacedBox()
+    : ATestPlacedBox(FObjectInitializer::Get())
+{
+}
+
+ATestPlacedBox::ATestPlacedBox(const FObjectInitializer& ObjectInitializer)
+    : Super(ObjectInitializer)
+{
+    Box = CreateDefaultSubobject<UBoxComponent>(TEXT("Box"));
+    SetRootComponent(Box);
+}
+
 ABP_TestPlaced_C::ABP_TestPlaced_C()
 {
     Label = TEXT("Designer default");

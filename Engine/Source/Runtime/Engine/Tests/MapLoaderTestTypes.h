@@ -2,8 +2,9 @@
 
 // Classes that the map loader's test maps place: an actor with values of several kinds and two components, a
 // script subclass of it under a content path, world settings with an instanced summary, a game mode, and a
-// class that is not an actor.
+// class that is not an actor, and an actor whose root is a box.
 
+#include "Components/BoxComponent.h"
 #include "Components/SceneComponent.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/GameModeBase.h"
@@ -48,6 +49,19 @@ public:
     // What the construction script saw.
     int32 CountSeenByConstruction = -1;
     bool bWasNetStartupInConstruction = false;
+};
+
+UCLASS()
+class ATestPlacedBox : public AActor
+{
+    GENERATED_BODY()
+
+public:
+    ATestPlacedBox();
+    explicit ATestPlacedBox(const FObjectInitializer& ObjectInitializer);
+
+    UPROPERTY()
+    UBoxComponent* Box = nullptr;
 };
 
 UCLASS(meta = (ContentPackage = "/Game/Tests/Blueprints/BP_TestPlaced"))

@@ -1,5 +1,6 @@
 #include "Content/MapLoader.h"
 #include "Containers/StringConv.h"
+#include "Engine/HitResult.h"
 #include "Engine/Level.h"
 #include "Engine/World.h"
 #include "MapLoaderTestTypes.h"
@@ -201,6 +202,58 @@ TEST_F(MapLoaderContent, BuildsWorldSettingsAndPlacedActorsWithTheirOverridesInF
     ATestPlacedActor* Last = Cast<ATestPlacedActor>(Actors[2]);
     ExpectVector(Last->GetActorLocation(), 0.0f, 0.0f, -1.0f);
     ExpectVector(Last->GetActorScale3D(), 1.0f, 1.0f, 1.0f);
+}
+
+// A component's placed values take effect in the world: its bounds and its physics shape have the placed size,
+// not the class default.
+TEST_F(MapLoaderContent, AComponentsPlacedExtentIsTheSizeOfItsBoundsAndPhysicsShape)
+{
+    WriteMap("Boxes", R"json({
+        "Actors": [
+            {
+                "Class": "/Script/EngineTests.TestPlacedBox",
+                "Name": "Wall",
+                "Location": { "X": 1000, "Y": 0, "Z": 0 },
+                "Components": { "Box": { "BoxExtent": "(X=100.0,Y=10.0,Z=400.0)" } }
+            }
+        ]
+    })json");
+    UWorld& World = MakeWorld(TEXT("/Game/Maps/Boxes"));
+    FMapLoaderLog Log;
+    FString Error;
+    ASSERT_TRUE(FMapLoader::Get().LoadMapIntoWorld(World, TEXT("/Game/Maps/Boxes"), Error)) << U8(Error);
+    EXPECT_THAT(Log.Messages, ::testing::IsEmpty());
+    const TArray<AActor*> Actors = PlacedActors(World);
+    ASSERT_EQ(Actors.Num(), 1);
+    UBoxComponent* Box = Cast<ATestPlacedBox>(Actors[0])->Box;
+    ASSERT_TRUE(Box->IsRegistered());
+    ExpectVector(Box->GetUnscaledBoxExtent(), 100.0f, 10.0f, 400.0f);
+    ExpectVector(Box->Bounds.Origin, 1000.0f, 0.0f, 0.0f);
+    ExpectVector(Box->Bounds.BoxExtent, 100.0f, 10.0f, 400.0f);
+
+    // Traces in the play plane from outside towards the centre meet the shape's faces (default size: 32).
+    struct FFaceCase
+    {
+        const char* Label;
+        FVector Direction;
+        float HalfSize;
+    };
+    const FFaceCase Faces[] = {
+        {"+X", FVector(1.0f, 0.0f, 0.0f), 100.0f},
+        {"-X", FVector(-1.0f, 0.0f, 0.0f), 100.0f},
+        {"+Z", FVector(0.0f, 0.0f, 1.0f), 400.0f},
+        {"-Z", FVector(0.0f, 0.0f, -1.0f), 400.0f},
+    };
+    const FVector Centre(1000.0f, 0.0f, 0.0f);
+    for (const FFaceCase& Face : Faces)
+    {
+        SCOPED_TRACE(Face.Label);
+        FHitResult Hit;
+        ASSERT_TRUE(World.LineTraceSingleByChannel(Hit, Centre + Face.Direction * 2000.0f, Centre,
+                                                   ECC_WorldDynamic));
+        EXPECT_EQ(Hit.GetComponent(), Box);
+        EXPECT_NEAR(FVector::Dist(Hit.ImpactPoint, Centre), Face.HalfSize, 1e-2f);
+    }
 }
 
 TEST_F(MapLoaderContent, AnEmptyMapKeepsTheWorldsOwnSettings)

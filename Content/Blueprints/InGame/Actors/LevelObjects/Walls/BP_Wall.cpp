@@ -8,9 +8,3 @@ ABP_Wall_C::ABP_Wall_C()
     Body = VQLevelObjectContent::AddBox(*this, TEXT("Body"), FVector(100.0f, 100.0f, 100.0f),
                                         VQLevelObjectContent::SolidProfile);
 }
-
-void ABP_Wall_C::OnConstruction(const FTransform& Transform)
-{
-    Super::OnConstruction(Transform);
-    Body->SetBoxExtent(Body->GetUnscaledBoxExtent());
-}

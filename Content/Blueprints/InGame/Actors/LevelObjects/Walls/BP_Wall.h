@@ -1,7 +1,6 @@
 #pragma once
 
 // A plain wall block: one solid box, sized per placement through the box's extent (or the actor's scale).
-// The construction applies the placed extent to the box's collision.
 
 #include "CoreMinimal.h"
 #include "LevelObjects/VQWallTemplate.h"
@@ -16,8 +15,6 @@ class ABP_Wall_C : public AVQWallTemplate
 
 public:
     ABP_Wall_C();
-
-    void OnConstruction(const FTransform& Transform) override;
 
     UBoxComponent* GetBody() const { return Body; }
 

@@ -49,8 +49,11 @@ UObject* StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, co
     {
         return nullptr;
     }
-    UObject* Found = StaticFindObject(Class, InOuter, *Path);
-    if (Found == nullptr && (InOuter == nullptr || InOuter == ANY_PACKAGE) && Path.StartsWith(TEXT("/")))
+    // The outer qualifies a relative name only: a name starting with "/" is a full path, found and loaded as if
+    // no outer were given.
+    const bool bFullPath = Path.StartsWith(TEXT("/"));
+    UObject* Found = StaticFindObject(Class, bFullPath ? nullptr : InOuter, *Path);
+    if (Found == nullptr && bFullPath)
     {
         const bool bWantsPackage = Class != nullptr && Class->IsChildOf(UPackage::StaticClass());
         const FString ObjectPath = bWantsPackage ? Path : ToObjectPath(Path);

@@ -175,7 +175,8 @@ void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool b
 
 // Finds or loads the object of Name (a path, a quoted "Class'...'" path, or a package path "/Game/A/B" standing
 // for "/Game/A/B.B"). Loading asks the package loader of the path's root. Null when nothing is found or what
-// is found is not a Class; a warning is logged unless LoadFlags has LOAD_NoWarn or LOAD_Quiet.
+// is found is not a Class; a warning is logged unless LoadFlags has LOAD_NoWarn or LOAD_Quiet. InOuter qualifies a
+// relative name (an inner object of InOuter); a name starting with "/" is a full path and InOuter is ignored.
 UObject* StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, const TCHAR* Filename = nullptr,
                           uint32 LoadFlags = LOAD_None, UPackageMap* Sandbox = nullptr,
                           bool bAllowObjectReconciliation = true);

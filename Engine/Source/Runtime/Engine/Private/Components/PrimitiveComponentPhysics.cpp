@@ -266,8 +266,24 @@ bool UPrimitiveComponent::MoveComponentImpl(const FVector& Delta, const FQuat& N
     if ((MoveFlags & MOVECOMP_DisableBlockingOverlapDispatch) == 0 && IsValid(this) && IsRegistered())
     {
         DispatchBlockingHit(Blocking, FVector::ZeroVector, true);
+        DispatchSweptIntoHit(Blocking);
     }
     return Time > 0.0f;
+}
+
+void UPrimitiveComponent::DispatchSweptIntoHit(const FHitResult& Blocking)
+{
+    // The mover's handlers may have destroyed what it hit; the mover itself may be gone and is still named.
+    UPrimitiveComponent* HitComponent = Blocking.GetComponent();
+    AActor* HitActor = IsValid(HitComponent) ? HitComponent->GetOwner() : nullptr;
+    if (HitActor == nullptr || HitActor->IsPendingKillPending())
+    {
+        return;
+    }
+    FHitResult Reversed = FHitResult::GetReversedHit(Blocking);
+    Reversed.Actor = GetOwner();
+    Reversed.Component = this;
+    HitComponent->DispatchBlockingHit(Reversed, FVector::ZeroVector, false);
 }
 
 // ---- Overlaps ----
@@ -370,8 +386,9 @@ void UPrimitiveComponent::DispatchBlockingHit(const FHitResult& Hit, const FVect
     {
         return;
     }
-    AActor* OtherActor = Hit.GetActor();
-    UPrimitiveComponent* OtherComp = Hit.GetComponent();
+    // The other side is named even while it is being destroyed (a projectile gone at its own hit still hit).
+    AActor* OtherActor = Hit.Actor.Get(true);
+    UPrimitiveComponent* OtherComp = Hit.Component.Get(true);
     Owner->NotifyHit(this, OtherActor, OtherComp, bSelfMoved, Hit.ImpactPoint, Hit.ImpactNormal, NormalImpulse, Hit);
     if (Owner->IsPendingKillPending())
     {

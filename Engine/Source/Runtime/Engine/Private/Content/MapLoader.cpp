@@ -309,8 +309,16 @@ void FMapLoader::SpawnActors(UWorld& World, const FMapFile& Map)
                        *Class->GetName(), *ComponentValues.Name);
                 continue;
             }
-            FPropertyOverrides::Apply(*Component, ComponentValues.Properties,
-                                      FString::Printf(TEXT("%s, component \"%s\""), *Where, *ComponentValues.Name));
+            const int32 NumSet = FPropertyOverrides::Apply(
+                *Component, ComponentValues.Properties,
+                FString::Printf(TEXT("%s, component \"%s\""), *Where, *ComponentValues.Name));
+            // The spawn registered the component with its class defaults: registering it again puts the placed
+            // values (transform, size) into its world transform, bounds and physics shape.
+            if (NumSet > 0 && Component->IsRegistered())
+            {
+                Component->UnregisterComponent();
+                Component->RegisterComponentWithWorld(&World);
+            }
         }
         Actor->FinishSpawning(Transform);
     }

@@ -30,3 +30,11 @@ UPrimitiveComponent* FHitResult::GetComponent() const
 {
     return Component.Get();
 }
+
+FHitResult FHitResult::GetReversedHit(const FHitResult& Hit)
+{
+    FHitResult Reversed = Hit;
+    Reversed.Normal = -Hit.Normal;
+    Reversed.ImpactNormal = -Hit.ImpactNormal;
+    return Reversed;
+}

@@ -220,8 +220,10 @@ public:
     void RemoveOverlapInfo(UPrimitiveComponent* OtherComp);
     void DispatchOverlapEvent(UPrimitiveComponent* OtherComp, bool bBegin);
 
-    // A blocking hit of this component (Hit names the other actor and component): the owner's NotifyHit,
-    // then OnActorHit and OnComponentHit, each while the owner is not being destroyed.
+    // A blocking hit of this component (Hit names the other actor and component, also while they are being
+    // destroyed): the owner's NotifyHit, then OnActorHit and OnComponentHit, each while the owner is not being
+    // destroyed. A swept move that stops at a block tells the mover (bSelfMoved) and then the component it hit
+    // (the reversed hit, naming the mover), unless the mover's handlers destroyed what it hit.
     void DispatchBlockingHit(const FHitResult& Hit, const FVector& NormalImpulse, bool bSelfMoved);
 
     // ---- Materials ----
@@ -285,4 +287,6 @@ private:
     // The collision settings changed: the physics layer follows.
     void OnCollisionChanged();
     void CreatePhysicsState();
+    // After the mover heard of Blocking: the component it hit hears the reversed hit.
+    void DispatchSweptIntoHit(const FHitResult& Blocking);
 };

@@ -24,6 +24,10 @@ struct FHitResult
     AActor* GetActor() const;
     UPrimitiveComponent* GetComponent() const;
 
+    // The same hit seen from the other side: Normal and ImpactNormal point the other way; everything else is kept
+    // (the caller names the other side's actor and component, which a hit does not know).
+    static FHitResult GetReversedHit(const FHitResult& Hit);
+
     UPROPERTY()
     uint8 bBlockingHit : 1;
 
